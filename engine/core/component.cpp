@@ -1,0 +1,104 @@
+#include "engine/core/component.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/log.h"
+#include "engine/core/routine_runner.h"
+
+namespace engine {
+
+namespace {
+const std::string kNoName;
+}
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Ref<GameObject> Component::gameObject() const {
+  auto object = gameObject_.lock();
+  if (!object) return {};
+  return Ref<GameObject>(object);
+}
+
+GameObject& Component::owner() const {
+  auto object = gameObject_.lock();
+  if (!object) throw DestroyedObjectError("component has no game object");
+  object->ThrowIfDestroyed("component access");
+  return *object;
+}
+
+Transform& Component::transform() const { return owner().transform(); }
+
+const std::string& Component::name() const {
+  auto object = gameObject_.lock();
+  return object ? object->name() : kNoName;
+}
+
+std::string Component::DescribeForErrors() const { return "component of '" + name() + "'"; }
+
+void Component::set_enabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (enabled) {
+    Lifecycle::Enable(*this);
+  } else {
+    Lifecycle::Disable(*this);
+  }
+}
+
+bool Component::isActiveAndEnabled() const {
+  auto object = gameObject_.lock();
+  return enabled_ && object && !IsDestroyed() && object->activeInHierarchy();
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+  ThrowIfDestroyed("StartCoroutine");
+  auto object = gameObject_.lock();
+  if (!object || !object->activeInHierarchy()) {
+    Log::Error("Coroutine couldn't be started because the game object '" + name() +
+               "' is inactive!");
+    return {};
+  }
+  auto handle = routine.Release();
+  if (!handle) return {};
+  return RoutineHandle(RoutineRunner::Start(*this, handle));
+}
+
+void Component::StopCoroutine(const RoutineHandle& handle) {
+  if (auto state = handle.state().lock(); state && state->owner == this) RoutineRunner::Stop(state);
+}
+
+void Component::StopAllCoroutines() { RoutineRunner::StopAll(*this); }
+
+void Component::RegisterMethod(std::string name, std::function<void()> method) {
+  methods_[std::move(name)] = std::move(method);
+}
+
+bool Component::HasMethod(const std::string& name) const { return methods_.count(name) > 0; }
+
+bool Component::CallMethod(const std::string& name) {
+  auto it = methods_.find(name);
+  if (it == methods_.end()) return false;
+  auto method = it->second;  // the method may re-register itself
+  method();
+  return true;
+}
+
+void Component::Invoke(const std::string& method, float seconds) {
+  ThrowIfDestroyed("Invoke");
+  Runtime::Current().scheduler().AddInvoke(*this, method, seconds);
+}
+
+bool Component::IsInvoking(const std::string& method) const {
+  return Runtime::Current().scheduler().IsInvoking(*this, &method);
+}
+
+bool Component::IsInvoking() const { return Runtime::Current().scheduler().IsInvoking(*this, nullptr); }
+
+void Component::CancelInvoke(const std::string& method) {
+  Runtime::Current().scheduler().CancelInvoke(*this, &method);
+}
+
+void Component::CancelInvoke() { Runtime::Current().scheduler().CancelInvoke(*this, nullptr); }
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+// Base of every component. Callbacks are called by the runtime in the order written down in
+// runtime.h; each call is guarded, so an exception ends only that call.
+class Component : public Object {
+ public:
+  Component();
+  ~Component() override;
+
+  Ref<GameObject> gameObject() const;
+  // The object this component sits on; throws DestroyedObjectError once it is gone.
+  GameObject& owner() const;
+  Transform& transform() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // This component as a Ref of its own (or any base/interface) type.
+  template <class T = Component>
+  Ref<T> Self() const;
+
+  // Component lookups on the owning object (definitions in game_object.h).
+  template <class T> Ref<T> GetComponent() const;
+  template <class T> std::vector<Ref<T>> GetComponents() const;
+  template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T> Ref<T> GetComponentInParent() const;
+
+  // --- Routines (owned by this component; stopped when its object is deactivated or destroyed).
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(const RoutineHandle& handle);
+  void StopAllCoroutines();
+
+  // --- Methods by name: the table used by Invoke, animation and timeline events.
+  void RegisterMethod(std::string name, std::function<void()> method);
+  bool HasMethod(const std::string& name) const;
+  // Calls the named method; false when this component has none of that name.
+  bool CallMethod(const std::string& name);
+
+  // --- Invokes: call a registered method after scaled seconds.
+  void Invoke(const std::string& method, float seconds);
+  bool IsInvoking(const std::string& method) const;
+  bool IsInvoking() const;
+  void CancelInvoke(const std::string& method);
+  void CancelInvoke();
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter(const Ref<Collider>& /*other*/) {}
+  virtual void OnTriggerStay(const Ref<Collider>& /*other*/) {}
+  virtual void OnTriggerExit(const Ref<Collider>& /*other*/) {}
+
+  std::string DescribeForErrors() const override;
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  friend class Lifecycle;
+  friend class Scheduler;
+  friend class TriggerDispatch;
+  friend class RoutineRunner;
+
+  std::weak_ptr<GameObject> gameObject_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool liveEnabled_ = false;  // OnEnable ran and OnDisable has not
+  bool queuedForStart_ = false;
+  bool destroyPending_ = false;
+  bool pendingConstruction_ = false;  // created inside a construction scope not yet ended
+  std::unordered_map<std::string, std::function<void()>> methods_;
+  std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/core/game_object.h"
+
+#include <algorithm>
+
+#include "engine/core/layers.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Token, std::string name) : name_(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+Ref<GameObject> GameObject::Create(std::string name, const Ref<Transform>& parent) {
+  return CreateInternal(std::move(name), std::make_shared<Transform>(), parent);
+}
+
+Ref<GameObject> GameObject::CreateInternal(std::string name, std::shared_ptr<Transform> transform,
+                                           const Ref<Transform>& parent) {
+  Runtime& runtime = Runtime::Current();
+  auto object = std::make_shared<GameObject>(Token{}, std::move(name));
+  if (parent) {
+    parent->ThrowIfDestroyed("create child");
+    GameObject& parentObject = parent->owner();
+    parent->children_.push_back(object);
+    transform->parent_ = std::static_pointer_cast<GameObject>(parentObject.shared_from_this());
+    object->sceneHandle_ = parentObject.sceneHandle_;
+    object->activeInHierarchy_ = parentObject.activeInHierarchy_;
+  } else {
+    Scene& scene = runtime.SceneForNewObjects();
+    scene.roots_.push_back(object);
+    object->sceneHandle_ = scene.handle();
+  }
+  object->AttachComponent(std::move(transform));
+  return Ref<GameObject>(object);
+}
+
+void GameObject::AttachComponent(std::shared_ptr<Component> component) {
+  Runtime& runtime = Runtime::Current();
+  component->gameObject_ = std::static_pointer_cast<GameObject>(shared_from_this());
+  components_.push_back(component);
+  runtime.RegisterComponent(*component);
+  if (runtime.constructing()) {
+    runtime.NoteCreatedInConstruction(*component);
+  } else if (activeInHierarchy_) {
+    Lifecycle::Awake(*component);
+    Lifecycle::Enable(*component);
+  }
+}
+
+Transform& GameObject::transform() const {
+  ThrowIfDestroyed("transform");
+  return transformUnchecked();
+}
+
+Ref<Transform> GameObject::transformRef() const {
+  if (components_.empty()) return {};
+  auto& first = components_.front();
+  return Ref<Transform>(first, static_cast<Transform*>(first.get()));
+}
+
+Ref<GameObject> GameObject::Self() const {
+  return Ref<GameObject>(std::const_pointer_cast<GameObject>(
+      std::static_pointer_cast<const GameObject>(shared_from_this())));
+}
+
+Scene* GameObject::scene() const { return Runtime::Current().SceneByHandle(sceneHandle_); }
+
+void GameObject::set_layer(int layer) { layer_ = layer; }
+
+void GameObject::set_layer(std::string_view layerName) {
+  int layer = Layers::NameToLayer(layerName);
+  if (layer < 0) throw KeyNotFoundError("unknown layer '" + std::string(layerName) + "'");
+  layer_ = layer;
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  auto parent = transformUnchecked().parent_.lock();
+  bool parentActive = parent ? parent->activeInHierarchy_ : true;
+  activeInHierarchy_ = activeSelf_ && parentActive;
+  for (const auto& child : transformUnchecked().children_) child->RefreshActiveInHierarchy();
+}
+
+void GameObject::SetActive(bool active) {
+  ThrowIfDestroyed("SetActive");
+  if (activeSelf_ == active) return;
+  bool wasActive = activeInHierarchy_;
+  activeSelf_ = active;
+  RefreshActiveInHierarchy();
+  if (activeInHierarchy_ == wasActive) return;
+  if (activeInHierarchy_) {
+    Lifecycle::ActivateSubtree(*this);
+  } else {
+    Lifecycle::DeactivateSubtree(*this);
+  }
+}
+
+void GameObject::SetSceneHandle(int handle) {
+  sceneHandle_ = handle;
+  for (const auto& child : transformUnchecked().children_) child->SetSceneHandle(handle);
+}
+
+void GameObject::DetachFromParentOrScene() {
+  auto self = shared_from_this();
+  if (auto parent = transformUnchecked().parent_.lock()) {
+    auto& siblings = parent->transformUnchecked().children_;
+    siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
+                                  [&](const auto& child) { return child.get() == this; }),
+                   siblings.end());
+    transformUnchecked().parent_.reset();
+    return;
+  }
+  if (Scene* scene = Runtime::Current().SceneByHandle(sceneHandle_)) {
+    auto& roots = scene->roots_;
+    roots.erase(std::remove_if(roots.begin(), roots.end(),
+                               [&](const auto& root) { return root.get() == this; }),
+                roots.end());
+  }
+}
+
+void Destroy(const Ref<GameObject>& object) { Runtime::Current().Destroy(object); }
+void Destroy(const Ref<Component>& component) { Runtime::Current().Destroy(component); }
+void DestroyImmediate(const Ref<GameObject>& object) { Runtime::Current().DestroyImmediate(object); }
+void DontDestroyOnLoad(const Ref<GameObject>& object) { Runtime::Current().DontDestroyOnLoad(object); }
+
+}  // namespace engine

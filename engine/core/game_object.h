@@ -1,0 +1,245 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class Scene;
+
+// An object in a scene: name, tag, layer, active flag, its components (the transform first).
+class GameObject final : public Object {
+ public:
+  // Creates an active object in the scene being built or the active scene, or under `parent`.
+  // Outside a construction scope its components are created (Awake, OnEnable) as they are added.
+  static Ref<GameObject> Create(std::string name, const Ref<Transform>& parent = {});
+  // The same with a transform of a derived type (the UI's rect transform).
+  template <class TransformT>
+  static Ref<GameObject> CreateWith(std::string name, const Ref<Transform>& parent = {});
+
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void set_layer(int layer);
+  // By name from the layer table; an unknown name throws KeyNotFoundError.
+  void set_layer(std::string_view layerName);
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  Transform& transform() const;
+  Ref<Transform> transformRef() const;
+  Scene* scene() const;
+  Ref<GameObject> Self() const;
+
+  template <class T, class... Args>
+  Ref<T> AddComponent(Args&&... args);
+
+  template <class T> Ref<T> GetComponent() const;
+  template <class T> std::vector<Ref<T>> GetComponents() const;
+  template <class T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T> Ref<T> GetComponentInParent() const;
+
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+ protected:
+  std::string DescribeForErrors() const override { return "game object '" + name_ + "'"; }
+
+ private:
+  friend class Runtime;
+  friend class Transform;
+  friend class Component;
+  friend class Lifecycle;
+  struct Token {};
+
+ public:
+  explicit GameObject(Token, std::string name);
+
+ private:
+  static Ref<GameObject> CreateInternal(std::string name, std::shared_ptr<Transform> transform,
+                                        const Ref<Transform>& parent);
+  void AttachComponent(std::shared_ptr<Component> component);
+  void RefreshActiveInHierarchy();
+  void DetachFromParentOrScene();
+  Transform& transformUnchecked() const { return static_cast<Transform&>(*components_.front()); }
+  void SetSceneHandle(int handle);
+
+  template <class T, class F>
+  void VisitSubtree(bool includeInactive, F&& visit) const;
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  int sceneHandle_ = 0;
+  std::vector<std::shared_ptr<Component>> components_;
+};
+
+// --- Free functions acting on the current runtime.
+void Destroy(const Ref<GameObject>& object);
+void Destroy(const Ref<Component>& component);
+void DestroyImmediate(const Ref<GameObject>& object);
+void DontDestroyOnLoad(const Ref<GameObject>& object);
+
+namespace detail {
+template <class T>
+Ref<T> CastComponent(const std::shared_ptr<Component>& component) {
+  if (component->IsDestroyed()) return {};
+  // dynamic_cast also finds interfaces a component implements.
+  if (auto* cast = dynamic_cast<T*>(component.get())) return Ref<T>(component, cast);
+  return {};
+}
+}  // namespace detail
+
+// First component of type T (or implementing T) on an active object in any loaded scene or the
+// kept-alive set, in scene load order, objects parent before children.
+template <class T>
+Ref<T> FindObjectOfType();
+template <class T>
+std::vector<Ref<T>> FindObjectsOfType();
+
+// ---------------------------------------------------------------------------------------------
+
+template <class TransformT>
+Ref<GameObject> GameObject::CreateWith(std::string name, const Ref<Transform>& parent) {
+  static_assert(std::is_base_of_v<Transform, TransformT>);
+  return CreateInternal(std::move(name), std::make_shared<TransformT>(), parent);
+}
+
+template <class T, class... Args>
+Ref<T> GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+  static_assert(!std::is_base_of_v<Transform, T>, "an object has exactly one transform");
+  ThrowIfDestroyed("AddComponent");
+  auto component = std::make_shared<T>(std::forward<Args>(args)...);
+  Ref<T> ref(component);
+  AttachComponent(component);
+  return ref;
+}
+
+template <class T>
+Ref<T> GameObject::GetComponent() const {
+  ThrowIfDestroyed("GetComponent");
+  for (const auto& component : components_) {
+    if (auto ref = detail::CastComponent<T>(component)) return ref;
+  }
+  return {};
+}
+
+template <class T>
+std::vector<Ref<T>> GameObject::GetComponents() const {
+  ThrowIfDestroyed("GetComponents");
+  std::vector<Ref<T>> found;
+  for (const auto& component : components_) {
+    if (auto ref = detail::CastComponent<T>(component)) found.push_back(ref);
+  }
+  return found;
+}
+
+template <class T, class F>
+void GameObject::VisitSubtree(bool includeInactive, F&& visit) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  if (!visit(*this)) return;
+  for (const auto& child : transformUnchecked().children_) {
+    if (child->IsDestroyed()) continue;
+    child->VisitSubtree<T>(includeInactive, visit);
+  }
+}
+
+template <class T>
+Ref<T> GameObject::GetComponentInChildren(bool includeInactive) const {
+  ThrowIfDestroyed("GetComponentInChildren");
+  Ref<T> found;
+  VisitSubtree<T>(includeInactive, [&](const GameObject& object) {
+    if (found) return false;
+    found = object.GetComponent<T>();
+    return !found;
+  });
+  return found;
+}
+
+template <class T>
+std::vector<Ref<T>> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  ThrowIfDestroyed("GetComponentsInChildren");
+  std::vector<Ref<T>> found;
+  VisitSubtree<T>(includeInactive, [&](const GameObject& object) {
+    auto own = object.GetComponents<T>();
+    found.insert(found.end(), own.begin(), own.end());
+    return true;
+  });
+  return found;
+}
+
+template <class T>
+Ref<T> GameObject::GetComponentInParent() const {
+  ThrowIfDestroyed("GetComponentInParent");
+  for (auto object = Self(); object; object = object->transform().parent()
+                                                   ? object->transform().parent()->gameObject()
+                                                   : Ref<GameObject>()) {
+    if (auto ref = object->GetComponent<T>()) return ref;
+  }
+  return {};
+}
+
+// Component forwards.
+template <class T>
+Ref<T> Component::Self() const {
+  auto self = std::const_pointer_cast<Object>(shared_from_this());
+  auto* cast = dynamic_cast<T*>(const_cast<Component*>(this));
+  if (cast == nullptr) return {};
+  return Ref<T>(self, cast);
+}
+template <class T> Ref<T> Component::GetComponent() const { return owner().GetComponent<T>(); }
+template <class T> std::vector<Ref<T>> Component::GetComponents() const {
+  return owner().GetComponents<T>();
+}
+template <class T> Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
+  return owner().GetComponentInChildren<T>(includeInactive);
+}
+template <class T> std::vector<Ref<T>> Component::GetComponentsInChildren(bool includeInactive) const {
+  return owner().GetComponentsInChildren<T>(includeInactive);
+}
+template <class T> Ref<T> Component::GetComponentInParent() const {
+  return owner().GetComponentInParent<T>();
+}
+
+template <class T>
+std::vector<Ref<T>> FindObjectsOfType() {
+  std::vector<Ref<T>> found;
+  for (Scene* scene : Runtime::Current().LoadedScenes()) {
+    for (const auto& root : scene->roots()) {
+      if (root->IsDestroyed()) continue;
+      auto own = root->GetComponentsInChildren<T>(false);
+      found.insert(found.end(), own.begin(), own.end());
+    }
+  }
+  return found;
+}
+
+template <class T>
+Ref<T> FindObjectOfType() {
+  for (Scene* scene : Runtime::Current().LoadedScenes()) {
+    for (const auto& root : scene->roots()) {
+      if (root->IsDestroyed()) continue;
+      if (auto ref = root->GetComponentInChildren<T>(false)) return ref;
+    }
+  }
+  return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/core/lifecycle.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/routine_runner.h"
+
+namespace engine {
+
+void Lifecycle::Guard(std::string_view what, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    Log::Error(std::string(what) + " threw: " + error.what());
+  } catch (...) {
+    Log::Error(std::string(what) + " threw an unknown exception");
+  }
+}
+
+namespace {
+std::string Where(const char* callback, const Component& component) {
+  return std::string(callback) + " of '" + component.name() + "'";
+}
+}  // namespace
+
+void Lifecycle::CollectSubtree(GameObject& root, bool onlyActive, std::vector<GameObject*>& out) {
+  if (root.IsDestroyed()) return;
+  if (onlyActive && !root.activeInHierarchy()) return;
+  out.push_back(&root);
+  for (const auto& child : root.transformUnchecked().children_) CollectSubtree(*child, onlyActive, out);
+}
+
+void Lifecycle::Awake(Component& component) {
+  if (component.awoken_ || component.IsDestroyed() || component.pendingConstruction_) return;
+  auto object = component.gameObject();
+  if (!object || !object->activeInHierarchy()) return;
+  component.awoken_ = true;
+  Guard(Where("Awake", component), [&] { component.Awake(); });
+}
+
+void Lifecycle::Enable(Component& component) {
+  if (component.liveEnabled_ || !component.enabled_ || !component.awoken_ ||
+      component.IsDestroyed() || component.pendingConstruction_) {
+    return;
+  }
+  auto object = component.gameObject();
+  if (!object || !object->activeInHierarchy()) return;
+  component.liveEnabled_ = true;
+  if (!component.started_) Runtime::Current().QueueForStart(component);
+  Guard(Where("OnEnable", component), [&] { component.OnEnable(); });
+}
+
+void Lifecycle::Disable(Component& component) {
+  if (!component.liveEnabled_) return;
+  component.liveEnabled_ = false;
+  Guard(Where("OnDisable", component), [&] { component.OnDisable(); });
+}
+
+void Lifecycle::Activate(const std::vector<GameObject*>& roots) {
+  std::vector<GameObject*> objects;
+  for (GameObject* root : roots) CollectSubtree(*root, true, objects);
+  // Hold the objects: a callback may destroy one at once (a scene unload never runs here, but
+  // DestroyImmediate may).
+  std::vector<std::shared_ptr<Object>> keep;
+  keep.reserve(objects.size());
+  for (GameObject* object : objects) keep.push_back(object->shared_from_this());
+
+  for (GameObject* object : objects) {
+    auto components = object->components_;
+    for (auto& component : components) Awake(*component);
+  }
+  for (GameObject* object : objects) {
+    auto components = object->components_;
+    for (auto& component : components) Enable(*component);
+  }
+}
+
+void Lifecycle::ActivateSubtree(GameObject& root) { Activate({&root}); }
+
+void Lifecycle::DeactivateSubtree(GameObject& root) {
+  // Called after the flags changed: visit every object below that is now inactive in hierarchy
+  // and still has live components.
+  std::vector<GameObject*> objects;
+  CollectSubtree(root, false, objects);
+  std::vector<std::shared_ptr<Object>> keep;
+  for (GameObject* object : objects) keep.push_back(object->shared_from_this());
+  for (GameObject* object : objects) {
+    if (object->activeInHierarchy()) continue;
+    auto components = object->components_;
+    for (auto& component : components) {
+      RoutineRunner::StopAll(*component);
+      Disable(*component);
+    }
+  }
+}
+
+void Lifecycle::DestroyObjectNow(GameObject& root) {
+  if (root.IsDestroyed()) return;
+  auto keepRoot = root.shared_from_this();
+  std::vector<GameObject*> objects;
+  CollectSubtree(root, false, objects);
+  std::vector<std::shared_ptr<Object>> keep;
+  for (GameObject* object : objects) keep.push_back(object->shared_from_this());
+
+  for (GameObject* object : objects) {
+    auto components = object->components_;
+    for (auto& component : components) {
+      RoutineRunner::StopAll(*component);
+      Disable(*component);
+    }
+  }
+  for (GameObject* object : objects) {
+    auto components = object->components_;
+    for (auto& component : components) {
+      if (component->awoken_ && !component->IsDestroyed()) {
+        Guard(Where("OnDestroy", *component), [&] { component->OnDestroy(); });
+      }
+    }
+  }
+  for (GameObject* object : objects) {
+    for (auto& component : object->components_) {
+      RoutineRunner::StopAll(*component);
+      component->MarkDestroyed();
+    }
+    object->MarkDestroyed();
+  }
+  root.DetachFromParentOrScene();
+}
+
+void Lifecycle::DestroyComponentNow(Component& component) {
+  if (component.IsDestroyed()) return;
+  auto keep = component.shared_from_this();
+  RoutineRunner::StopAll(component);
+  Disable(component);
+  if (component.awoken_) Guard(Where("OnDestroy", component), [&] { component.OnDestroy(); });
+  RoutineRunner::StopAll(component);
+  component.MarkDestroyed();
+  if (auto object = component.gameObject_.lock()) {
+    auto& list = object->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+      if (it->get() == &component) {
+        list.erase(it);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace engine

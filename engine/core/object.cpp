@@ -1,0 +1,19 @@
+#include "engine/core/object.h"
+
+#include "engine/core/errors.h"
+
+namespace engine {
+namespace {
+std::uint64_t nextInstanceId = 1;
+}
+
+Object::Object() : instanceId_(nextInstanceId++) {}
+Object::~Object() = default;
+
+void Object::ThrowIfDestroyed(const char* operation) const {
+  if (destroyed_) {
+    throw DestroyedObjectError(std::string(operation) + " on destroyed " + DescribeForErrors());
+  }
+}
+
+}  // namespace engine

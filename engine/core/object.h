@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Base of everything the engine owns and can destroy: game objects and components.
+// A destroyed object keeps its plain data for whoever still holds it, but every Ref to it
+// compares equal to none and engine operations on it throw DestroyedObjectError.
+class Object : public std::enable_shared_from_this<Object> {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  bool IsDestroyed() const { return destroyed_; }
+  std::uint64_t InstanceId() const { return instanceId_; }
+
+  // Throws DestroyedObjectError naming the operation when this object is destroyed.
+  void ThrowIfDestroyed(const char* operation) const;
+
+ protected:
+  virtual std::string DescribeForErrors() const = 0;
+
+ private:
+  friend class Runtime;
+  friend class GameObject;
+  friend class Component;
+  friend class Lifecycle;
+  void MarkDestroyed() { destroyed_ = true; }
+
+  bool destroyed_ = false;
+  std::uint64_t instanceId_;
+};
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/runtime_module.h"
+#include "engine/core/scene.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time_state.h"
+#include "engine/core/wall_clock.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+// The engine runtime: scenes, objects and the frame loop. One is current at a time
+// (the app's, or a test's); the engine's free functions and facades act on it.
+//
+// One frame (Step), in this order:
+//   1. time advance (frameCount, deltaTime, time; unscaled clocks)
+//   2. scene-load activation: queued loads and unloads whose time has come
+//   3. start pass: Start for components enabled since their last chance
+//   4. fixed steps, while fixed time lags game time: FixedUpdate, modules' OnFixedStep
+//      (physics, trigger callbacks), routines waiting for the fixed step
+//   5. Update
+//   6. update-stage resumption: invokes due, interval timers, then routines and tasks waiting
+//      for the next frame, seconds, frames or a condition
+//   7. modules' OnSimulate (agents)
+//   8. modules' OnAnimate (animators, timelines)
+//   9. modules' OnTween (tweens)
+//  10. LateUpdate
+//  11. end-of-frame resumption
+//  12. deferred destroys
+//
+// Activation (scene load, instantiate, SetActive(true), AddComponent on an active object) walks
+// the newly active objects parent before children: first Awake for every component not yet
+// created, then OnEnable for every enabled component, components in their order.
+// Deactivation walks the same order with OnDisable, and stops the routines of those components.
+class Runtime {
+ public:
+  struct Options {
+    double frameDeltaTime = 1.0 / 60.0;
+    double fixedDeltaTime = 0.02;
+  };
+
+  Runtime();
+  explicit Runtime(Options options);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static Runtime* TryCurrent();
+
+  // --- Frame loop
+  void Step();
+  void RunFrames(int frames);
+  // Steps until at least `seconds` of unscaled time have passed.
+  void RunSeconds(double seconds);
+  void SetFrameDeltaTime(double seconds) { options_.frameDeltaTime = seconds; }
+  double frameDeltaTime() const { return options_.frameDeltaTime; }
+
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
+
+  WallClock& wallClock() { return *wallClock_; }
+  void SetWallClock(std::shared_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
+
+  // --- Scenes
+  void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+  // Completes at the scene-load stage of the next frame.
+  void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                 LoadSceneMode mode = LoadSceneMode::Single);
+  std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
+  void SetSceneLoadTime(SceneLoadTime loadTime) { sceneLoadTime_ = loadTime; }
+
+  // The scene new objects go to: the one being built, else the active scene (made on demand).
+  Scene& SceneForNewObjects();
+  Scene* ActiveScene();
+  Scene* FindLoadedScene(int buildIndex);
+  Scene* SceneByHandle(int handle);
+  std::vector<Scene*> LoadedScenes();  // in load order, the kept-alive scene last
+  Scene& KeptAliveScene();
+
+  void DontDestroyOnLoad(const Ref<GameObject>& object);
+
+  // --- Destruction, at the end of the frame
+  void Destroy(const Ref<GameObject>& object);
+  void Destroy(const Ref<Component>& component);
+  // At once, with OnDisable and OnDestroy (scene unloads use this).
+  void DestroyImmediate(const Ref<GameObject>& object);
+
+  // --- Application events
+  void SetApplicationPaused(bool paused);
+  bool applicationPaused() const { return paused_; }
+  // OnApplicationQuit to every live component, then the quit hooks (the settings store saves).
+  void Quit();
+  void AddQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
+
+  // --- Modules
+  template <class M>
+  M& GetModule() {
+    auto it = moduleIndex_.find(typeid(M));
+    if (it != moduleIndex_.end()) return static_cast<M&>(*modules_[it->second]);
+    auto module = std::make_unique<M>(*this);
+    M& ref = *module;
+    moduleIndex_.emplace(typeid(M), modules_.size());
+    modules_.push_back(std::move(module));
+    return ref;
+  }
+  template <class M>
+  M* FindModule() {
+    auto it = moduleIndex_.find(typeid(M));
+    return it == moduleIndex_.end() ? nullptr : static_cast<M*>(modules_[it->second].get());
+  }
+
+  // --- Internals used by GameObject, Component, routines and tasks
+  void RegisterComponent(Component& component);
+  void BeginConstruction();
+  void EndConstruction();
+  bool constructing() const { return constructionDepth_ > 0; }
+  void NoteCreatedInConstruction(Component& component);
+  void QueueForStart(Component& component);
+  void RegisterTaskFrame(std::coroutine_handle<> frame) { taskFrames_.insert(frame.address()); }
+  void UnregisterTaskFrame(std::coroutine_handle<> frame) { taskFrames_.erase(frame.address()); }
+
+  // Every live component in creation order (for searches and application events).
+  void ForEachComponent(const std::function<void(Component&)>& visit);
+
+ private:
+  struct PendingSceneOp {
+    enum class Kind { Load, Unload } kind;
+    int buildIndex;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> operation;
+    SceneLoadTime loadTime;
+    std::int64_t requestFrame;
+    double requestUnscaledTime;
+  };
+
+  void RunSceneOps();
+  void CompleteLoad(const PendingSceneOp& op);
+  void CompleteUnload(const PendingSceneOp& op);
+  void UnloadScene(Scene& scene);
+  void RunStartPass();
+  void RunFixedSteps();
+  void RunDeferredDestroys();
+  void ForEachStarted(void (*call)(Component&));
+  void CompactComponents();
+  void TearDown();
+
+  Options options_;
+  TimeState time_;
+  Scheduler scheduler_;
+  std::shared_ptr<WallClock> wallClock_;
+  int targetFrameRate_ = -1;
+  bool paused_ = false;
+  Runtime* previous_ = nullptr;
+
+  std::map<int, std::pair<std::string, SceneBuilder>> sceneBuilders_;
+  std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
+  std::unique_ptr<Scene> keptAlive_;
+  Scene* activeScene_ = nullptr;
+  Scene* buildingScene_ = nullptr;
+  int nextSceneHandle_ = 1;
+  std::vector<PendingSceneOp> sceneOps_;
+  SceneLoadTime sceneLoadTime_;
+
+  std::vector<std::weak_ptr<Component>> components_;  // creation order
+  std::vector<std::weak_ptr<Component>> startQueue_;
+  int constructionDepth_ = 0;
+  std::vector<std::weak_ptr<Component>> constructed_;
+
+  std::vector<std::weak_ptr<GameObject>> destroyObjects_;
+  std::vector<std::weak_ptr<Component>> destroyComponents_;
+
+  std::vector<std::function<void()>> quitHooks_;
+  std::map<std::type_index, std::size_t> moduleIndex_;
+  std::vector<std::unique_ptr<RuntimeModule>> modules_;
+  std::unordered_set<void*> taskFrames_;
+};
+
+// RAII scope in which created objects wait for activation until the scope ends, so a builder can
+// wire a whole tree before any Awake runs. Scene loads and instantiation open one themselves.
+class ConstructionScope {
+ public:
+  ConstructionScope() : runtime_(Runtime::Current()) { runtime_.BeginConstruction(); }
+  ~ConstructionScope() { runtime_.EndConstruction(); }
+  ConstructionScope(const ConstructionScope&) = delete;
+  ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+ private:
+  Runtime& runtime_;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/core/scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/component.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/log.h"
+#include "engine/core/time_state.h"
+
+namespace engine {
+
+namespace {
+constexpr double kEps = TimeState::kTimeEpsilon;
+}
+
+Scheduler::Scheduler(const TimeState& time) : time_(time) {}
+
+void Scheduler::Add(WaitSpec spec, std::function<void()> resume, std::function<bool()> alive) {
+  Waiter waiter;
+  waiter.kind = spec.kind;
+  waiter.resume = std::move(resume);
+  waiter.alive = std::move(alive);
+  waiter.wakeFrame = time_.frameCount + 1;
+  switch (spec.kind) {
+    case WaitKind::NextFrame:
+    case WaitKind::Until:
+      break;
+    case WaitKind::Frames:
+      waiter.wakeFrame = time_.frameCount + std::max(1, spec.frames);
+      break;
+    case WaitKind::Seconds:
+      waiter.wakeAt = time_.time + spec.seconds;
+      break;
+    case WaitKind::RealSeconds:
+      waiter.wakeAt = time_.unscaledTime + spec.seconds;
+      break;
+    case WaitKind::EndOfFrame:
+      endOfFrameWaiters_.push_back(std::move(waiter));
+      return;
+    case WaitKind::FixedStep:
+      fixedWaiters_.push_back(std::move(waiter));
+      return;
+  }
+  waiter.until = std::move(spec.until);
+  updateWaiters_.push_back(std::move(waiter));
+}
+
+bool Scheduler::Due(const Waiter& waiter) const {
+  if (time_.frameCount < waiter.wakeFrame) return false;
+  switch (waiter.kind) {
+    case WaitKind::Seconds:
+      return time_.time + kEps >= waiter.wakeAt;
+    case WaitKind::RealSeconds:
+      return time_.unscaledTime + kEps >= waiter.wakeAt;
+    case WaitKind::Until: {
+      bool ready = false;
+      bool failed = true;
+      Lifecycle::Guard("Wait condition", [&] {
+        ready = waiter.until();
+        failed = false;
+      });
+      // A condition that throws ends its routine or task: it is resumed no more.
+      return failed ? false : ready;
+    }
+    default:
+      return true;
+  }
+}
+
+void Scheduler::RunBatch(std::vector<Waiter>& list, const std::function<bool(const Waiter&)>& due) {
+  // Waits added while the batch runs belong to a later pass.
+  std::vector<Waiter> batch;
+  batch.swap(list);
+  std::vector<Waiter> keep;
+  for (auto& waiter : batch) {
+    if (waiter.alive && !waiter.alive()) continue;
+    if (due(waiter)) {
+      waiter.resume();
+    } else {
+      keep.push_back(std::move(waiter));
+    }
+  }
+  keep.insert(keep.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  list.swap(keep);
+}
+
+void Scheduler::RunUpdateStage() {
+  RunInvokes();
+  RunIntervals();
+  RunBatch(updateWaiters_, [this](const Waiter& waiter) { return Due(waiter); });
+}
+
+void Scheduler::RunEndOfFrameStage() {
+  RunBatch(endOfFrameWaiters_, [](const Waiter&) { return true; });
+}
+
+void Scheduler::RunFixedStepStage() {
+  RunBatch(fixedWaiters_, [](const Waiter&) { return true; });
+}
+
+void Scheduler::AddInvoke(Component& component, std::string method, double seconds) {
+  invokes_.push_back(Invoke{std::static_pointer_cast<Component>(component.shared_from_this()),
+                            &component, std::move(method), time_.time + seconds,
+                            time_.frameCount, nextInvokeSeq_++});
+}
+
+bool Scheduler::IsInvoking(const Component& component, const std::string* method) const {
+  return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invoke& invoke) {
+    return invoke.key == &component && (method == nullptr || invoke.method == *method);
+  });
+}
+
+void Scheduler::CancelInvoke(const Component& component, const std::string* method) {
+  std::erase_if(invokes_, [&](const Invoke& invoke) {
+    return invoke.key == &component && (method == nullptr || invoke.method == *method);
+  });
+}
+
+std::vector<Scheduler::PendingInvoke> Scheduler::PendingInvokes(const Component& component) const {
+  std::vector<PendingInvoke> pending;
+  for (const auto& invoke : invokes_) {
+    if (invoke.key == &component) pending.push_back({invoke.method, invoke.dueTime});
+  }
+  return pending;
+}
+
+void Scheduler::RunInvokes() {
+  std::vector<Invoke> due;
+  std::erase_if(invokes_, [&](const Invoke& invoke) {
+    auto component = invoke.component.lock();
+    if (!component || component->IsDestroyed()) return true;
+    if (invoke.requestFrame < time_.frameCount && time_.time + kEps >= invoke.dueTime) {
+      due.push_back(invoke);
+      return true;
+    }
+    return false;
+  });
+  std::stable_sort(due.begin(), due.end(), [](const Invoke& a, const Invoke& b) {
+    return a.dueTime != b.dueTime ? a.dueTime < b.dueTime : a.seq < b.seq;
+  });
+  for (const auto& invoke : due) {
+    auto component = invoke.component.lock();
+    if (!component || component->IsDestroyed()) continue;
+    if (!component->HasMethod(invoke.method)) {
+      Log::Error("Trying to Invoke method: " + component->name() + "." + invoke.method +
+                 " couldn't be called.");
+      continue;
+    }
+    Lifecycle::Guard("Invoke " + invoke.method, [&] { component->CallMethod(invoke.method); });
+  }
+}
+
+int Scheduler::AddInterval(double periodSeconds, std::function<void(std::int64_t)> tick) {
+  int id = nextIntervalId_++;
+  intervals_.push_back(Interval{id, periodSeconds, time_.unscaledTime + periodSeconds, 0, std::move(tick)});
+  return id;
+}
+
+void Scheduler::CancelInterval(int id) {
+  std::erase_if(intervals_, [id](const Interval& interval) { return interval.id == id; });
+}
+
+void Scheduler::RunIntervals() {
+  std::vector<int> ids;
+  for (const auto& interval : intervals_) ids.push_back(interval.id);
+  for (int id : ids) {
+    auto it = std::find_if(intervals_.begin(), intervals_.end(),
+                           [id](const Interval& interval) { return interval.id == id; });
+    if (it == intervals_.end() || it->period <= 0.0) continue;
+    if (time_.unscaledTime + kEps < it->nextAt) continue;
+    it->nextAt += it->period;
+    std::int64_t count = it->count++;
+    auto tick = it->tick;  // the tick may cancel its own interval
+    Lifecycle::Guard("Interval tick", [&] { tick(count); });
+  }
+}
+
+}  // namespace engine

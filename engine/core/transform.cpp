@@ -1,0 +1,187 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/lifecycle.h"
+
+namespace engine {
+
+Transform::Transform() = default;
+
+Ref<Transform> Transform::parent() const {
+  auto object = parent_.lock();
+  if (!object || object->IsDestroyed()) return {};
+  return object->transformRef();
+}
+
+Ref<Transform> Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) throw std::out_of_range("transform child index out of range");
+  return children_[static_cast<std::size_t>(index)]->transformRef();
+}
+
+int Transform::GetSiblingIndex() const {
+  auto parentObject = parent_.lock();
+  const auto* siblings = parentObject ? &parentObject->transform().children_ : nullptr;
+  if (siblings == nullptr) {
+    Scene* scene = owner().scene();
+    if (scene == nullptr) return 0;
+    siblings = &scene->roots();
+  }
+  for (std::size_t i = 0; i < siblings->size(); ++i) {
+    if ((*siblings)[i].get() == &owner()) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto parentObject = parent_.lock();
+  if (!parentObject) return;  // root order is creation order
+  auto& siblings = parentObject->transform().children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [&](const auto& child) { return child.get() == &owner(); });
+  if (it == siblings.end()) return;
+  auto self = *it;
+  siblings.erase(it);
+  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + index, self);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Ref<Transform> Transform::Find(std::string_view name) const {
+  for (const auto& child : children_) {
+    if (!child->IsDestroyed() && child->name() == name) return child->transformRef();
+  }
+  return {};
+}
+
+Ref<Transform> Transform::root() const {
+  Ref<Transform> current = Self<Transform>();
+  while (auto up = current->parent()) current = up;
+  return current;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* current = this; current != nullptr;) {
+    if (current == &ancestor) return true;
+    auto up = current->parent_.lock();
+    current = up ? &up->transform() : nullptr;
+  }
+  return false;
+}
+
+void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionStays) {
+  GameObject& self = owner();
+  if (newParent && newParent->IsChildOf(*this)) {
+    throw std::invalid_argument("cannot parent a transform under itself or its descendant");
+  }
+  if (parent().get() == newParent.get()) return;
+
+  glm::vec3 worldPosition = position();
+  glm::quat worldRotation = rotation();
+  glm::vec3 worldScale = lossyScale();
+  bool wasActive = self.activeInHierarchy();
+
+  auto keep = std::static_pointer_cast<GameObject>(self.shared_from_this());
+  self.DetachFromParentOrScene();
+  Runtime& runtime = Runtime::Current();
+  if (newParent) {
+    GameObject& parentObject = newParent->owner();
+    newParent->children_.push_back(keep);
+    parent_ = std::static_pointer_cast<GameObject>(parentObject.shared_from_this());
+    self.SetSceneHandle(parentObject.sceneHandle_);
+  } else {
+    Scene* scene = runtime.SceneByHandle(self.sceneHandle_);
+    if (scene == nullptr) scene = &runtime.SceneForNewObjects();
+    scene->roots_.push_back(keep);
+    self.SetSceneHandle(scene->handle());
+  }
+
+  if (worldPositionStays) {
+    set_position(worldPosition);
+    set_rotation(worldRotation);
+    glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
+    auto safe = [](float scale) { return scale == 0.0f ? 1.0f : scale; };
+    localScale_ = worldScale / glm::vec3(safe(parentScale.x), safe(parentScale.y), safe(parentScale.z));
+  }
+
+  self.RefreshActiveInHierarchy();
+  if (self.activeInHierarchy() != wasActive) {
+    if (self.activeInHierarchy()) {
+      Lifecycle::ActivateSubtree(self);
+    } else {
+      Lifecycle::DeactivateSubtree(self);
+    }
+  }
+}
+
+void Transform::set_localPosition(const glm::vec3& value) { localPosition_ = value; }
+void Transform::set_localRotation(const glm::quat& value) { localRotation_ = glm::normalize(value); }
+void Transform::set_localScale(const glm::vec3& value) { localScale_ = value; }
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(glm::mat4(1.0f), localScale_);
+  auto parentObject = parent_.lock();
+  if (!parentObject) return local;
+  return parentObject->transform().localToWorldMatrix() * local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+  auto parentObject = parent_.lock();
+  if (!parentObject) return localPosition_;
+  return parentObject->transform().TransformPoint(localPosition_);
+}
+
+void Transform::set_position(const glm::vec3& value) {
+  auto parentObject = parent_.lock();
+  localPosition_ = parentObject ? parentObject->transform().InverseTransformPoint(value) : value;
+}
+
+glm::quat Transform::rotation() const {
+  auto parentObject = parent_.lock();
+  if (!parentObject) return localRotation_;
+  return glm::normalize(parentObject->transform().rotation() * localRotation_);
+}
+
+void Transform::set_rotation(const glm::quat& value) {
+  auto parentObject = parent_.lock();
+  glm::quat world = glm::normalize(value);
+  localRotation_ = parentObject ? glm::normalize(glm::inverse(parentObject->transform().rotation()) * world)
+                                : world;
+}
+
+glm::vec3 Transform::lossyScale() const {
+  auto parentObject = parent_.lock();
+  if (!parentObject) return localScale_;
+  return parentObject->transform().lossyScale() * localScale_;
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& newPosition, const glm::quat& newRotation) {
+  set_position(newPosition);
+  set_rotation(newRotation);
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+  return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
+  return glm::inverse(rotation()) * world;
+}
+
+void Transform::Translate(const glm::vec3& offset, Space space) {
+  set_position(position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+}  // namespace engine

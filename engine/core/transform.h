@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+enum class Space { Self, World };
+
+// Position, rotation and scale in a hierarchy. Every GameObject has one as its first component;
+// the hierarchy (parent, ordered children) lives here. A parent owns its children.
+class Transform : public Component {
+ public:
+  Transform();
+
+  // --- Hierarchy
+  Ref<Transform> parent() const;
+  // worldPositionStays: keep the world placement (default), else keep the local values.
+  void SetParent(const Ref<Transform>& parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Ref<Transform> GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // Direct child by object name, or none.
+  Ref<Transform> Find(std::string_view name) const;
+  Ref<Transform> root() const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+  // --- Local placement
+  glm::vec3 localPosition() const { return localPosition_; }
+  void set_localPosition(const glm::vec3& value);
+  glm::quat localRotation() const { return localRotation_; }
+  void set_localRotation(const glm::quat& value);
+  glm::vec3 localScale() const { return localScale_; }
+  void set_localScale(const glm::vec3& value);
+
+  // --- World placement
+  glm::vec3 position() const;
+  void set_position(const glm::vec3& value);
+  glm::quat rotation() const;
+  void set_rotation(const glm::quat& value);
+  glm::vec3 lossyScale() const;
+  void SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
+
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+  glm::vec3 TransformPoint(const glm::vec3& local) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+  glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+
+  void Translate(const glm::vec3& offset, Space space = Space::Self);
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  friend class Lifecycle;
+
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+  std::weak_ptr<GameObject> parent_;
+  std::vector<std::shared_ptr<GameObject>> children_;
+};
+
+}  // namespace engine

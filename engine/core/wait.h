@@ -1,0 +1,63 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+// What a routine or task waits for before it is resumed by the frame loop.
+enum class WaitKind {
+  NextFrame,       // update stage of the next frame
+  Seconds,         // scaled seconds, update stage
+  RealSeconds,     // unscaled seconds, update stage
+  Frames,          // a number of frames, update stage
+  Until,           // predicate, first tested at the next update stage
+  EndOfFrame,      // end of the current frame (or the next one, when asked from there)
+  FixedStep,       // after the next fixed step's physics
+};
+
+struct WaitSpec {
+  explicit WaitSpec(WaitKind waitKind, double waitSeconds = 0.0, int waitFrames = 1,
+                    std::function<bool()> condition = {})
+      : kind(waitKind), seconds(waitSeconds), frames(waitFrames), until(std::move(condition)) {}
+
+  WaitKind kind;
+  double seconds;
+  int frames;
+  std::function<bool()> until;
+};
+
+// Awaitable for every wait; works in routines and in tasks (each promise type registers itself).
+struct WaitAwaiter {
+  WaitSpec spec;
+  bool await_ready() const noexcept { return false; }
+  template <class Promise>
+  void await_suspend(std::coroutine_handle<Promise> handle) {
+    handle.promise().Suspend(handle, std::move(spec));
+  }
+  void await_resume() const noexcept {}
+};
+
+// The waits by their usual names.
+struct NextFrame : WaitAwaiter {
+  NextFrame() : WaitAwaiter{WaitSpec(WaitKind::NextFrame)} {}
+};
+struct WaitForSeconds : WaitAwaiter {
+  explicit WaitForSeconds(double seconds) : WaitAwaiter{WaitSpec(WaitKind::Seconds, seconds)} {}
+};
+struct WaitForSecondsRealtime : WaitAwaiter {
+  explicit WaitForSecondsRealtime(double seconds) : WaitAwaiter{WaitSpec(WaitKind::RealSeconds, seconds)} {}
+};
+struct WaitForEndOfFrame : WaitAwaiter {
+  WaitForEndOfFrame() : WaitAwaiter{WaitSpec(WaitKind::EndOfFrame)} {}
+};
+struct WaitForFixedUpdate : WaitAwaiter {
+  WaitForFixedUpdate() : WaitAwaiter{WaitSpec(WaitKind::FixedStep)} {}
+};
+struct WaitUntil : WaitAwaiter {
+  explicit WaitUntil(std::function<bool()> predicate)
+      : WaitAwaiter{WaitSpec(WaitKind::Until, 0.0, 1, std::move(predicate))} {}
+};
+
+}  // namespace engine
