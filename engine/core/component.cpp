@@ -14,6 +14,9 @@ const std::string kNoName;
 Component::Component() = default;
 Component::~Component() = default;
 
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), methods_(other.methods_) {}
+
 Ref<GameObject> Component::gameObject() const {
   auto object = gameObject_.lock();
   if (!object) return {};
@@ -70,7 +73,7 @@ void Component::StopCoroutine(const RoutineHandle& handle) {
 
 void Component::StopAllCoroutines() { RoutineRunner::StopAll(*this); }
 
-void Component::RegisterMethod(std::string name, std::function<void()> method) {
+void Component::RegisterMethod(std::string name, Method method) {
   methods_[std::move(name)] = std::move(method);
 }
 
@@ -80,7 +83,7 @@ bool Component::CallMethod(const std::string& name) {
   auto it = methods_.find(name);
   if (it == methods_.end()) return false;
   auto method = it->second;  // the method may re-register itself
-  method();
+  method(*this);
   return true;
 }
 

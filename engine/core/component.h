@@ -15,6 +15,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class ReferenceMap;
 
 // Base of every component. Callbacks are called by the runtime in the order written down in
 // runtime.h; each call is guarded, so an exception ends only that call.
@@ -22,6 +23,7 @@ class Component : public Object {
  public:
   Component();
   ~Component() override;
+  Component& operator=(const Component&) = delete;
 
   Ref<GameObject> gameObject() const;
   // The object this component sits on; throws DestroyedObjectError once it is gone.
@@ -50,7 +52,14 @@ class Component : public Object {
   void StopAllCoroutines();
 
   // --- Methods by name: the table used by Invoke, animation and timeline events.
-  void RegisterMethod(std::string name, std::function<void()> method);
+  // Register in the constructor: RegisterMethod("Fire", &Gun::Fire). The table is copied with
+  // the component by instantiation, so entries take the component rather than capture it.
+  using Method = std::function<void(Component&)>;
+  void RegisterMethod(std::string name, Method method);
+  template <class T>
+  void RegisterMethod(std::string name, void (T::*method)()) {
+    RegisterMethod(std::move(name), Method([method](Component& self) { (static_cast<T&>(self).*method)(); }));
+  }
   bool HasMethod(const std::string& name) const;
   // Calls the named method; false when this component has none of that name.
   bool CallMethod(const std::string& name);
@@ -63,6 +72,15 @@ class Component : public Object {
   void CancelInvoke();
 
  protected:
+  // Instantiation copies a component with its copy constructor: fields are copied, the
+  // component's life (creation, start, routines, invokes) starts afresh. A type whose copies must
+  // reset a run-time field does so in its own copy constructor.
+  Component(const Component& other);
+
+  // After a tree is copied: point references into the original tree at the copies
+  // (map.Remap(field) for each such Ref field).
+  virtual void RemapReferences(const ReferenceMap& /*map*/) {}
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -86,6 +104,7 @@ class Component : public Object {
   friend class Scheduler;
   friend class TriggerDispatch;
   friend class RoutineRunner;
+  friend class Instantiation;
 
   std::weak_ptr<GameObject> gameObject_;
   bool enabled_ = true;
@@ -95,7 +114,7 @@ class Component : public Object {
   bool queuedForStart_ = false;
   bool destroyPending_ = false;
   bool pendingConstruction_ = false;  // created inside a construction scope not yet ended
-  std::unordered_map<std::string, std::function<void()>> methods_;
+  std::unordered_map<std::string, Method> methods_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

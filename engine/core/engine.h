@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"

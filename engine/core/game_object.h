@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -64,6 +65,7 @@ class GameObject final : public Object {
   friend class Transform;
   friend class Component;
   friend class Lifecycle;
+  friend class Instantiation;
   struct Token {};
 
  public:
@@ -97,6 +99,28 @@ void DestroyImmediate(const Ref<GameObject>& object);
 void DontDestroyOnLoad(const Ref<GameObject>& object);
 
 namespace detail {
+
+// Instantiation copies components by their dynamic type; AddComponent<T> records how.
+using Cloner = std::shared_ptr<Component> (*)(const Component&);
+void RegisterCloner(const std::type_info& type, Cloner cloner);
+Cloner FindCloner(const std::type_info& type);
+[[noreturn]] void ThrowNotCopyable(const std::type_info& type);
+
+template <class T>
+std::shared_ptr<Component> CloneAs(const Component& original) {
+  if constexpr (std::is_copy_constructible_v<T>) {
+    return std::make_shared<T>(static_cast<const T&>(original));
+  } else {
+    ThrowNotCopyable(typeid(T));
+  }
+}
+
+template <class T>
+void EnsureCloner() {
+  static const bool registered = (RegisterCloner(typeid(T), &CloneAs<T>), true);
+  (void)registered;
+}
+
 template <class T>
 Ref<T> CastComponent(const std::shared_ptr<Component>& component) {
   if (component->IsDestroyed()) return {};
@@ -118,6 +142,7 @@ std::vector<Ref<T>> FindObjectsOfType();
 template <class TransformT>
 Ref<GameObject> GameObject::CreateWith(std::string name, const Ref<Transform>& parent) {
   static_assert(std::is_base_of_v<Transform, TransformT>);
+  detail::EnsureCloner<TransformT>();
   return CreateInternal(std::move(name), std::make_shared<TransformT>(), parent);
 }
 
@@ -126,6 +151,7 @@ Ref<T> GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
   static_assert(!std::is_base_of_v<Transform, T>, "an object has exactly one transform");
   ThrowIfDestroyed("AddComponent");
+  detail::EnsureCloner<T>();
   auto component = std::make_shared<T>(std::forward<Args>(args)...);
   Ref<T> ref(component);
   AttachComponent(component);

@@ -8,6 +8,7 @@ std::uint64_t nextInstanceId = 1;
 }
 
 Object::Object() : instanceId_(nextInstanceId++) {}
+Object::Object(const Object&) : enable_shared_from_this(), instanceId_(nextInstanceId++) {}
 Object::~Object() = default;
 
 void Object::ThrowIfDestroyed(const char* operation) const {

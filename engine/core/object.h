@@ -13,7 +13,6 @@ class Object : public std::enable_shared_from_this<Object> {
  public:
   Object();
   virtual ~Object();
-  Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
   bool IsDestroyed() const { return destroyed_; }
@@ -23,6 +22,8 @@ class Object : public std::enable_shared_from_this<Object> {
   void ThrowIfDestroyed(const char* operation) const;
 
  protected:
+  // A copy (made by instantiation) is a new, live object with an id of its own.
+  Object(const Object& other);
   virtual std::string DescribeForErrors() const = 0;
 
  private:

@@ -12,6 +12,12 @@ namespace engine {
 
 Transform::Transform() = default;
 
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+
 Ref<Transform> Transform::parent() const {
   auto object = parent_.lock();
   if (!object || object->IsDestroyed()) return {};

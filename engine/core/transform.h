@@ -18,6 +18,8 @@ enum class Space { Self, World };
 class Transform : public Component {
  public:
   Transform();
+  // A copy takes the local placement only; hierarchy links belong to the original.
+  Transform(const Transform& other);
 
   // --- Hierarchy
   Ref<Transform> parent() const;
@@ -67,6 +69,7 @@ class Transform : public Component {
   friend class GameObject;
   friend class Runtime;
   friend class Lifecycle;
+  friend class Instantiation;
 
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/task.h"
+
+namespace engine {
+
+// Original-to-copy map of one instantiation, for components' RemapReferences.
+class ReferenceMap {
+ public:
+  // Points `ref` at the copy when it refers into the copied tree; leaves it alone otherwise.
+  template <class T>
+  void Remap(Ref<T>& ref) const {
+    if (ref.get() == nullptr) return;
+    auto it = copies_.find(ref.owner().get());
+    if (it == copies_.end()) return;
+    T* cast = dynamic_cast<T*>(it->second.get());
+    if (cast != nullptr) ref = Ref<T>(it->second, cast);
+  }
+  template <class T>
+  void Remap(std::vector<Ref<T>>& refs) const {
+    for (auto& ref : refs) Remap(ref);
+  }
+
+  void Add(const Object& original, std::shared_ptr<Object> copy) { copies_[&original] = std::move(copy); }
+
+ private:
+  std::unordered_map<const Object*, std::shared_ptr<Object>> copies_;
+};
+
+// A template authored in code: a builder that creates the tree under a parent and returns its
+// root. Instantiating it runs the builder inside a construction scope.
+class Prefab {
+ public:
+  using Builder = std::function<Ref<GameObject>(const Ref<Transform>& parent)>;
+
+  Prefab() = default;
+  Prefab(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
+
+  explicit operator bool() const { return static_cast<bool>(builder_); }
+  const std::string& name() const { return name_; }
+  Ref<GameObject> Build(const Ref<Transform>& parent) const;
+
+ private:
+  std::string name_;
+  Builder builder_;
+};
+
+// Copies of an existing tree: components by their copy constructors, references into the tree
+// remapped, then created (Awake, OnEnable) as a whole. Without a position the copy keeps the
+// original's local placement under the new parent (worldPositionStays: its world placement).
+Ref<GameObject> Instantiate(const Ref<GameObject>& original, const Ref<Transform>& parent = {},
+                            bool worldPositionStays = false);
+Ref<GameObject> Instantiate(const Ref<GameObject>& original, const glm::vec3& position,
+                            const glm::quat& rotation, const Ref<Transform>& parent = {});
+Ref<GameObject> Instantiate(const Prefab& prefab, const Ref<Transform>& parent = {});
+Ref<GameObject> Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
+                            const Ref<Transform>& parent = {});
+
+// The same, completing at the update stage of the next frame.
+Task<Ref<GameObject>> InstantiateAsync(Prefab prefab, glm::vec3 position, glm::quat rotation,
+                                       Ref<Transform> parent = {});
+
+}  // namespace engine
