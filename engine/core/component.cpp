@@ -24,6 +24,7 @@ Ref<GameObject> Component::gameObject() const {
 }
 
 GameObject& Component::owner() const {
+  ThrowIfDestroyed("component access");
   auto object = gameObject_.lock();
   if (!object) throw DestroyedObjectError("component has no game object");
   object->ThrowIfDestroyed("component access");
@@ -40,6 +41,7 @@ const std::string& Component::name() const {
 std::string Component::DescribeForErrors() const { return "component of '" + name() + "'"; }
 
 void Component::set_enabled(bool enabled) {
+  ThrowIfDestroyed("set_enabled");
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (enabled) {

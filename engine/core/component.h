@@ -26,7 +26,7 @@ class Component : public Object {
   Component& operator=(const Component&) = delete;
 
   Ref<GameObject> gameObject() const;
-  // The object this component sits on; throws DestroyedObjectError once it is gone.
+  // The object this component sits on; throws DestroyedObjectError once it or this component is gone.
   GameObject& owner() const;
   Transform& transform() const;
   const std::string& name() const;

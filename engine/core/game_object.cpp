@@ -12,14 +12,14 @@ GameObject::GameObject(Token, std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 Ref<GameObject> GameObject::Create(std::string name, const Ref<Transform>& parent) {
-  return CreateInternal(std::move(name), std::make_shared<Transform>(), parent);
+  return CreateWith<Transform>(std::move(name), parent);  // records how instantiation copies it
 }
 
 Ref<GameObject> GameObject::CreateInternal(std::string name, std::shared_ptr<Transform> transform,
                                            const Ref<Transform>& parent) {
   Runtime& runtime = Runtime::Current();
   auto object = std::make_shared<GameObject>(Token{}, std::move(name));
-  if (parent) {
+  if (parent.get() != nullptr) {  // a destroyed parent tests false but must not make a root
     parent->ThrowIfDestroyed("create child");
     GameObject& parentObject = parent->owner();
     parent->children_.push_back(object);

@@ -67,6 +67,8 @@ std::shared_ptr<RoutineState> RoutineRunner::Start(Component& owner, Routine::Ha
 
 void RoutineRunner::Resume(const std::shared_ptr<RoutineState>& state) {
   if (state->stopped || state->done || state->running) return;
+  // The routine may destroy its owner at once; the owner must outlive this resumption.
+  auto keepOwner = state->owner->shared_from_this();
   state->running = true;
   state->handle.resume();
   state->running = false;

@@ -52,16 +52,8 @@ bool Scheduler::Due(const Waiter& waiter) const {
       return time_.time + kEps >= waiter.wakeAt;
     case WaitKind::RealSeconds:
       return time_.unscaledTime + kEps >= waiter.wakeAt;
-    case WaitKind::Until: {
-      bool ready = false;
-      bool failed = true;
-      Lifecycle::Guard("Wait condition", [&] {
-        ready = waiter.until();
-        failed = false;
-      });
-      // A condition that throws ends its routine or task: it is resumed no more.
-      return failed ? false : ready;
-    }
+    case WaitKind::Until:
+      return waiter.until();
     default:
       return true;
   }

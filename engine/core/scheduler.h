@@ -32,6 +32,7 @@ class Scheduler {
 
   explicit Scheduler(const TimeState& time);
 
+  // spec.until must not throw: WaitAwaiter catches a condition's exception for its coroutine.
   void Add(WaitSpec spec, std::function<void()> resume, std::function<bool()> alive = {});
 
   void AddInvoke(Component& component, std::string method, double seconds);

@@ -82,6 +82,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionStays) {
   GameObject& self = owner();
+  if (newParent.get() != nullptr) newParent->ThrowIfDestroyed("SetParent");
   if (newParent && newParent->IsChildOf(*this)) {
     throw std::invalid_argument("cannot parent a transform under itself or its descendant");
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -29,14 +30,30 @@ struct WaitSpec {
 };
 
 // Awaitable for every wait; works in routines and in tasks (each promise type registers itself).
+// A wait condition that throws ends the wait and rethrows inside the waiting routine or task,
+// which that unit's own error handling then ends and logs.
 struct WaitAwaiter {
   WaitSpec spec;
+  std::exception_ptr error = nullptr;
   bool await_ready() const noexcept { return false; }
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> handle) {
+    if (spec.until) {
+      // The awaiter lives in the suspended frame for as long as the wait can be tested.
+      spec.until = [this, until = std::move(spec.until)] {
+        try {
+          return until();
+        } catch (...) {
+          error = std::current_exception();
+          return true;
+        }
+      };
+    }
     handle.promise().Suspend(handle, std::move(spec));
   }
-  void await_resume() const noexcept {}
+  void await_resume() const {
+    if (error) std::rethrow_exception(error);
+  }
 };
 
 // The waits by their usual names.
