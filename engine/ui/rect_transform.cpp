@@ -1,0 +1,115 @@
+#include "engine/ui/rect_transform.h"
+
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+const RectTransform* AsRect(const Ref<Transform>& transform) {
+  return transform ? dynamic_cast<const RectTransform*>(transform.get()) : nullptr;
+}
+
+// This element and the rect elements below it through rect parents: the ones whose placement
+// depends on this element's rectangle.
+void CollectRectSubtree(RectTransform& root, std::vector<std::pair<RectTransform*, glm::vec2>>& out) {
+  out.emplace_back(&root, root.anchoredPosition());
+  for (int i = 0; i < root.childCount(); ++i) {
+    Ref<Transform> child = root.GetChild(i);
+    if (auto* rect = dynamic_cast<RectTransform*>(child.get())) CollectRectSubtree(*rect, out);
+  }
+}
+
+}  // namespace
+
+template <class Change>
+void RectTransform::ChangeRect(Change&& change) {
+  std::vector<std::pair<RectTransform*, glm::vec2>> placed;
+  CollectRectSubtree(*this, placed);
+  change();
+  for (auto& [element, anchored] : placed) element->set_anchoredPosition(anchored);
+}
+
+void RectTransform::set_anchorMin(const glm::vec2& value) {
+  ChangeRect([&] { anchorMin_ = value; });
+}
+void RectTransform::set_anchorMax(const glm::vec2& value) {
+  ChangeRect([&] { anchorMax_ = value; });
+}
+void RectTransform::set_pivot(const glm::vec2& value) {
+  ChangeRect([&] { pivot_ = value; });
+}
+void RectTransform::set_sizeDelta(const glm::vec2& value) {
+  ChangeRect([&] { sizeDelta_ = value; });
+}
+
+glm::vec2 RectTransform::ParentSize() const {
+  const RectTransform* parentRect = AsRect(parent());
+  return parentRect ? parentRect->rect().size() : glm::vec2(0.0f);
+}
+
+glm::vec2 RectTransform::AnchorReference() const {
+  const RectTransform* parentRect = AsRect(parent());
+  if (parentRect == nullptr) return glm::vec2(0.0f);
+  Rect area = parentRect->rect();
+  glm::vec2 anchor = glm::mix(anchorMin_, anchorMax_, pivot_);
+  return area.min() + area.size() * anchor;
+}
+
+glm::vec2 RectTransform::anchoredPosition() const {
+  return glm::vec2(localPosition()) - AnchorReference();
+}
+
+void RectTransform::set_anchoredPosition(const glm::vec2& value) {
+  glm::vec2 local = AnchorReference() + value;
+  set_localPosition(glm::vec3(local, localPosition().z));
+}
+
+glm::vec3 RectTransform::anchoredPosition3D() const {
+  return glm::vec3(anchoredPosition(), localPosition().z);
+}
+
+void RectTransform::set_anchoredPosition3D(const glm::vec3& value) {
+  set_localPosition(glm::vec3(AnchorReference() + glm::vec2(value), value.z));
+}
+
+glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
+
+glm::vec2 RectTransform::offsetMax() const {
+  return anchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+}
+
+void RectTransform::set_offsetMin(const glm::vec2& value) {
+  glm::vec2 keptMax = offsetMax();
+  glm::vec2 size = keptMax - value;
+  set_sizeDelta(size);
+  set_anchoredPosition(value + size * pivot_);
+}
+
+void RectTransform::set_offsetMax(const glm::vec2& value) {
+  glm::vec2 keptMin = offsetMin();
+  glm::vec2 size = value - keptMin;
+  set_sizeDelta(size);
+  set_anchoredPosition(keptMin + size * pivot_);
+}
+
+Rect RectTransform::rect() const {
+  glm::vec2 size = sizeDelta_ + (anchorMax_ - anchorMin_) * ParentSize();
+  glm::vec2 corner = -pivot_ * size;
+  return Rect{corner.x, corner.y, size.x, size.y};
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+  Rect area = rect();
+  glm::mat4 toWorld = localToWorldMatrix();
+  auto corner = [&](float x, float y) { return glm::vec3(toWorld * glm::vec4(x, y, 0.0f, 1.0f)); };
+  glm::vec2 low = area.min(), high = area.max();
+  return {corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y)};
+}
+
+bool RectTransform::ContainsWorldPoint(const glm::vec3& point) const {
+  return rect().Contains(glm::vec2(InverseTransformPoint(point)));
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/transform.h"
+#include "engine/ui/rect.h"
+
+namespace engine {
+
+// The transform of a UI element: a rectangle placed against its parent's rectangle by anchors.
+// Create the object with GameObject::CreateWith<RectTransform>(name, parent).
+//
+// Anchors are fractions of the parent's rectangle; the element's size is sizeDelta plus the
+// anchors' spread of the parent's size, and its pivot (a fraction of its own rectangle) sits at
+// anchoredPosition from the anchor point. A parent that is not a RectTransform counts as a
+// rectangle of size zero at its origin.
+//
+// The local position (Transform) is the single source of the element's placement and
+// anchoredPosition is read from it, so the Transform operations (position, SetParent, LookAt)
+// stay exact. Changing a rectangle (size, anchors, pivot) keeps the anchored positions of the
+// element and of the elements below it, as a layout would. Reparenting or instantiating keeps the
+// local (or world) position; the anchored position is then read against the new parent.
+class RectTransform : public Transform {
+ public:
+  RectTransform() = default;
+
+  glm::vec2 anchorMin() const { return anchorMin_; }
+  void set_anchorMin(const glm::vec2& value);
+  glm::vec2 anchorMax() const { return anchorMax_; }
+  void set_anchorMax(const glm::vec2& value);
+  glm::vec2 pivot() const { return pivot_; }
+  void set_pivot(const glm::vec2& value);
+  glm::vec2 sizeDelta() const { return sizeDelta_; }
+  void set_sizeDelta(const glm::vec2& value);
+
+  glm::vec2 anchoredPosition() const;
+  void set_anchoredPosition(const glm::vec2& value);
+  // x, y: anchoredPosition; z: the local z.
+  glm::vec3 anchoredPosition3D() const;
+  void set_anchoredPosition3D(const glm::vec3& value);
+
+  // Lower-left and upper-right corners relative to the lower-left and upper-right anchors.
+  glm::vec2 offsetMin() const;
+  void set_offsetMin(const glm::vec2& value);
+  glm::vec2 offsetMax() const;
+  void set_offsetMax(const glm::vec2& value);
+
+  // In local space: the pivot is at the origin.
+  Rect rect() const;
+  // Lower-left, upper-left, upper-right, lower-right, in world space.
+  std::array<glm::vec3, 4> GetWorldCorners() const;
+  // Whether a world point, projected along the element's normal, falls inside its rectangle.
+  bool ContainsWorldPoint(const glm::vec3& point) const;
+
+ private:
+  glm::vec2 ParentSize() const;
+  // The anchor point of this element's pivot, in the parent's local space.
+  glm::vec2 AnchorReference() const;
+  // Applies a change of this element's rectangle, keeping anchored positions below.
+  template <class Change>
+  void ChangeRect(Change&& change);
+
+  glm::vec2 anchorMin_{0.5f, 0.5f};
+  glm::vec2 anchorMax_{0.5f, 0.5f};
+  glm::vec2 pivot_{0.5f, 0.5f};
+  glm::vec2 sizeDelta_{100.0f, 100.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/color.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_effect.h"
+#include "engine/ui/ui_particle.h"
+#include "tests/engine/ui/ui_test_scene.h"
+
+using ui_test::Element;
+using ui_test::RefOf;
+
+namespace {
+
+class WidgetsTest : public ::testing::Test {
+ protected:
+  engine::Runtime runtime;
+  engine::Ref<engine::Canvas> canvas = engine::Canvas::Create("Canvas");
+  engine::Ref<engine::Transform> root = canvas->owner().transformRef();
+
+  engine::Ref<engine::GameObject> Widget(const char* name) {
+    return Element(root, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {100.0f, 100.0f}).gameObject();
+  }
+};
+
+struct UnitCase {
+  float in;
+  float out;
+};
+const UnitCase kUnitCases[] = {
+    {-0.5f, 0.0f}, {0.0f, 0.0f}, {0.3f, 0.3f}, {1.0f, 1.0f}, {1.5f, 1.0f},
+    {std::numeric_limits<float>::quiet_NaN(), 0.0f}, {std::numeric_limits<float>::infinity(), 1.0f},
+};
+
+TEST_F(WidgetsTest, FractionsAreClampedToTheUnitInterval) {
+  auto image = Widget("Bar")->AddComponent<engine::Image>();
+  auto effect = Widget("Grey")->AddComponent<engine::UIEffect>();
+  for (const UnitCase& c : kUnitCases) {
+    SCOPED_TRACE(c.in);
+    image->set_fillAmount(c.in);
+    EXPECT_EQ(image->fillAmount(), c.out);
+    effect->set_effectFactor(c.in);
+    EXPECT_EQ(effect->effectFactor(), c.out);
+  }
+}
+
+TEST_F(WidgetsTest, SliderClampsAndReportsOnlyChanges) {
+  auto sliderObject = Widget("Slider");
+  auto slider = sliderObject->AddComponent<engine::Slider>();
+  auto& handle = Element(sliderObject->transformRef(), "Handle", {0.0f, 0.0f}, {0.0f, 1.0f}, {20.0f, 0.0f});
+  slider->set_handleRect(handle.Self<engine::RectTransform>());
+  std::vector<float> reported;
+  slider->onValueChanged().AddListener([&](float value) { reported.push_back(value); });
+
+  for (const UnitCase& c : kUnitCases) {
+    SCOPED_TRACE(c.in);
+    slider->set_value(c.in);
+    EXPECT_EQ(slider->value(), c.out);
+  }
+  slider->set_value(0.25f);
+  slider->SetValueWithoutNotify(0.75f);
+  EXPECT_EQ(reported, (std::vector<float>{0.3f, 1.0f, 0.0f, 1.0f, 0.25f}));
+  // The handle's anchors follow the value across the slider.
+  EXPECT_EQ(handle.anchorMin().x, 0.75f);
+  EXPECT_NEAR(handle.position().x, 540.0f - 50.0f + 75.0f, 1e-3f);
+}
+
+TEST_F(WidgetsTest, SliderFollowsAPointerOnlyWhenInteractable) {
+  auto slider = Widget("Slider")->AddComponent<engine::Slider>();
+  slider->OnPointerDown({0, {540.0f - 50.0f + 20.0f, 960.0f}});
+  EXPECT_NEAR(slider->value(), 0.2f, 1e-5f);
+  slider->OnDrag({0, {2000.0f, 960.0f}});
+  EXPECT_EQ(slider->value(), 1.0f);
+  slider->set_interactable(false);
+  slider->OnDrag({0, {540.0f, 960.0f}});
+  EXPECT_EQ(slider->value(), 1.0f);
+}
+
+TEST_F(WidgetsTest, NativeSizeIsTheSpritesSize) {
+  auto image = Widget("Icon")->AddComponent<engine::Image>();
+  auto& rect = *image->rectTransform();
+  image->SetNativeSize();  // no sprite: nothing changes
+  EXPECT_EQ(rect.sizeDelta(), glm::vec2(100.0f, 100.0f));
+  image->set_sprite(std::make_shared<engine::Sprite>(engine::Sprite{"panel_epic", "Atlas", 256.0f, 128.0f}));
+  image->SetNativeSize();
+  EXPECT_EQ(rect.sizeDelta(), glm::vec2(256.0f, 128.0f));
+
+  // On an object without a RectTransform it does nothing.
+  auto plain = engine::GameObject::Create("Plain")->AddComponent<engine::Image>();
+  plain->set_sprite(image->sprite());
+  plain->SetNativeSize();
+  EXPECT_EQ(plain->rectTransform(), nullptr);
+}
+
+TEST_F(WidgetsTest, HtmlColoursParseOrGiveAllZero) {
+  struct Case {
+    const char* text;
+    bool parsed;
+    engine::Color color;
+  };
+  const Case cases[] = {
+      {"#FFCB2B", true, {1.0f, 203.0f / 255.0f, 43.0f / 255.0f, 1.0f}},
+      {"#76ff2b80", true, {118.0f / 255.0f, 1.0f, 43.0f / 255.0f, 128.0f / 255.0f}},
+      {"FFCB2B", false, engine::Color::Clear()},
+      {"#FFCB2", false, engine::Color::Clear()},
+      {"#GGCB2B", false, engine::Color::Clear()},
+      {"", false, engine::Color::Clear()},
+      {"#FFCB2B ", false, engine::Color::Clear()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine::Color color = engine::Color::White();
+    EXPECT_EQ(engine::TryParseHtmlColor(c.text, color), c.parsed);
+    EXPECT_EQ(color, c.color);
+  }
+}
+
+TEST_F(WidgetsTest, LayoutGroupKeepsActiveChildrenInSiblingOrder) {
+  auto list = Widget("List");
+  auto layout = list->AddComponent<engine::VerticalLayoutGroup>();
+  Element(list->transformRef(), "A", {0, 0}, {0, 0}, {10, 10});
+  auto& b = Element(list->transformRef(), "B", {0, 0}, {0, 0}, {10, 10});
+  auto& c = Element(list->transformRef(), "C", {0, 0}, {0, 0}, {10, 10});
+  engine::GameObject::Create("Not UI", list->transformRef());
+  c.SetAsFirstSibling();
+  b.owner().SetActive(false);
+
+  std::vector<std::string> names;
+  for (const auto& element : layout->Elements()) names.push_back(element->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"C", "A"}));
+}
+
+TEST_F(WidgetsTest, UiParticlePlaysForItsDurationAndStopsWhenHidden) {
+  auto object = Widget("Smoke");
+  auto smoke = object->AddComponent<engine::UIParticle>();
+  smoke->set_duration(0.5f);
+  smoke->Play();
+  runtime.RunFrames(29);  // 29/60 s < 0.5 s
+  EXPECT_TRUE(smoke->isPlaying());
+  runtime.RunFrames(1);
+  EXPECT_FALSE(smoke->isPlaying());
+
+  smoke->set_loop(true);
+  smoke->Play();
+  runtime.RunFrames(120);
+  EXPECT_TRUE(smoke->isPlaying());
+  object->SetActive(false);
+  EXPECT_FALSE(smoke->isPlaying());
+
+  smoke->set_playOnEnable(true);
+  object->SetActive(true);
+  EXPECT_TRUE(smoke->isPlaying());
+  auto copy = engine::Instantiate(object, root);
+  copy->SetActive(false);
+  EXPECT_FALSE(copy->GetComponent<engine::UIParticle>()->isPlaying());
+}
+
+}  // namespace
