@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -189,6 +190,36 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
 
 void Transform::Translate(const glm::vec3& offset, Space space) {
   set_position(position() + (space == Space::Self ? TransformDirection(offset) : offset));
+}
+
+glm::vec3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
+void Transform::set_eulerAngles(const glm::vec3& degrees) { set_rotation(math::Euler(degrees)); }
+glm::vec3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
+void Transform::set_localEulerAngles(const glm::vec3& degrees) { set_localRotation(math::Euler(degrees)); }
+
+void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
+  const glm::vec3 forward = worldPoint - position();
+  if (glm::dot(forward, forward) == 0.0f) return;
+  set_rotation(math::LookRotation(forward, worldUp));
+}
+
+void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) { LookAt(target.position(), worldUp); }
+
+void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
+  const glm::quat turn = math::Euler(eulerDegrees);
+  if (space == Space::Self) {
+    set_localRotation(localRotation_ * turn);
+  } else {
+    set_rotation(turn * rotation());
+  }
+}
+
+void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float angleDegrees) {
+  const glm::vec3 unitAxis = math::Normalized(axis);
+  if (unitAxis == glm::vec3(0.0f)) return;
+  const glm::quat turn = glm::angleAxis(angleDegrees * math::kDeg2Rad, unitAxis);
+  set_position(point + turn * (position() - point));
+  set_rotation(turn * rotation());
 }
 
 }  // namespace engine

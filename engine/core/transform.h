@@ -65,6 +65,21 @@ class Transform : public Component {
 
   void Translate(const glm::vec3& offset, Space space = Space::Self);
 
+  // --- Euler angles in degrees, in the convention of engine/core/math.h, read in 0..360.
+  glm::vec3 eulerAngles() const;
+  void set_eulerAngles(const glm::vec3& degrees);
+  glm::vec3 localEulerAngles() const;
+  void set_localEulerAngles(const glm::vec3& degrees);
+
+  // Turns forward toward a world point, up as close to worldUp as it can be; no change when the
+  // point is this transform's position.
+  void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = glm::vec3(0.0f, 1.0f, 0.0f));
+  void LookAt(const Transform& target, const glm::vec3& worldUp = glm::vec3(0.0f, 1.0f, 0.0f));
+  // Turns by Euler angles about this transform's own axes (Self) or the world's (World).
+  void Rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
+  // Moves and turns this transform about a world point and axis.
+  void RotateAround(const glm::vec3& point, const glm::vec3& axis, float angleDegrees);
+
  private:
   friend class GameObject;
   friend class Runtime;
