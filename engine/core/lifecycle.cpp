@@ -120,13 +120,17 @@ void Lifecycle::DestroyObjectNow(GameObject& root) {
     }
   }
   for (GameObject* object : objects) {
-    for (auto& component : object->components_) {
-      RoutineRunner::StopAll(*component);
-      component->MarkDestroyed();
-    }
+    for (auto& component : object->components_) MarkDestroyed(*component);
     object->MarkDestroyed();
   }
   root.DetachFromParentOrScene();
+}
+
+// Last step of a destruction: routines started by OnDisable or OnDestroy end too, invokes go.
+void Lifecycle::MarkDestroyed(Component& component) {
+  RoutineRunner::StopAll(component);
+  Runtime::Current().scheduler().CancelInvoke(component, nullptr);
+  component.MarkDestroyed();
 }
 
 void Lifecycle::DestroyComponentNow(Component& component) {
@@ -135,8 +139,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
   RoutineRunner::StopAll(component);
   Disable(component);
   if (component.awoken_) Guard(Where("OnDestroy", component), [&] { component.OnDestroy(); });
-  RoutineRunner::StopAll(component);
-  component.MarkDestroyed();
+  MarkDestroyed(component);
   if (auto object = component.gameObject_.lock()) {
     auto& list = object->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {

@@ -29,6 +29,9 @@ class Lifecycle {
   static void DestroyComponentNow(Component& component);
 
   static void CollectSubtree(GameObject& root, bool onlyActive, std::vector<GameObject*>& out);
+
+ private:
+  static void MarkDestroyed(Component& component);
 };
 
 }  // namespace engine

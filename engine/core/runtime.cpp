@@ -126,7 +126,10 @@ void Runtime::QueueForStart(Component& component) {
 
 void Runtime::RunFixedSteps() {
   const double step = time_.fixedDeltaTime;
-  if (step <= 0.0) return;
+  if (step <= 0.0) {
+    time_.fixedTime = time_.time;  // steps turned back on start from now, not in a burst
+    return;
+  }
   int steps = 0;
   while (time_.fixedTime + step <= time_.time + kEps) {
     if (++steps > kMaxFixedStepsPerFrame) {

@@ -28,6 +28,7 @@ class Journal {
     entries_.push_back({runtime ? runtime->time().frameCount : -1, std::move(text)});
   }
 
+  const std::vector<Entry>& entries() const { return entries_; }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
     for (const auto& entry : entries_) texts.push_back(entry.text);
