@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/math.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/tween/tween_track.h"
@@ -48,13 +49,7 @@ Tween TweenLocalScale(const Ref<Transform>& transform, const glm::vec3& end, dou
 
 Tween TweenRotation(const Ref<Transform>& transform, const glm::vec3& endEulerDegrees, double duration) {
   return Start<glm::quat>(transform, &Transform::rotation, &Transform::set_rotation,
-                          EulerDegreesToRotation(endEulerDegrees), duration, &SlerpQuat);
-}
-
-glm::quat EulerDegreesToRotation(const glm::vec3& degrees) {
-  const glm::vec3 radians = glm::radians(degrees);
-  return glm::angleAxis(radians.y, glm::vec3(0, 1, 0)) * glm::angleAxis(radians.x, glm::vec3(1, 0, 0)) *
-         glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
+                          math::Euler(endEulerDegrees), duration, &SlerpQuat);
 }
 
 }  // namespace engine

@@ -13,11 +13,8 @@ namespace engine {
 Tween TweenPosition(const Ref<Transform>& transform, const glm::vec3& end, double duration);
 Tween TweenLocalPosition(const Ref<Transform>& transform, const glm::vec3& end, double duration);
 Tween TweenLocalScale(const Ref<Transform>& transform, const glm::vec3& end, double duration);
-// World rotation to Euler angles in degrees, along the shortest arc from the start rotation
-// (350 to 10 degrees passes through 0, not 180).
+// World rotation to Euler angles in degrees (the convention of engine/core/math.h), along the
+// shortest arc from the start rotation (350 to 10 degrees passes through 0, not 180).
 Tween TweenRotation(const Ref<Transform>& transform, const glm::vec3& endEulerDegrees, double duration);
-
-// Euler angles in degrees as a rotation: about z first, then x, then y (yaw outermost).
-glm::quat EulerDegreesToRotation(const glm::vec3& degrees);
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/math.h"
 #include "engine/core/runtime.h"
-#include "engine/tween/rounding.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/tween/tween_track.h"
 
@@ -16,7 +16,7 @@ float LerpFloat(const float& from, const float& to, double eased) {
 }
 
 int LerpInt(const int& from, const int& to, double eased) {
-  return static_cast<int>(RoundHalfToEven(from + (static_cast<double>(to) - from) * eased));
+  return math::RoundToInt(static_cast<float>(from + (static_cast<double>(to) - from) * eased));
 }
 
 template <class T>

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/ease.h"
-#include "engine/tween/rounding.h"
 
 namespace {
 
@@ -22,17 +21,6 @@ TEST(Ease, ValuesAtKeyPoints) {
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(engine::Evaluate(c.ease, c.progress), c.expected)
         << "ease " << static_cast<int>(c.ease) << " at " << c.progress;
-  }
-}
-
-TEST(RoundHalfToEven, HalvesGoToTheEvenNeighbour) {
-  const std::pair<double, double> cases[] = {
-      {0.5, 0.0},   {1.5, 2.0},   {2.5, 2.0},     {3.5, 4.0},     {59.5, 60.0},
-      {-0.5, 0.0},  {-1.5, -2.0}, {-2.5, -2.0},   {2.4999, 2.0},  {2.5001, 3.0},
-      {-2.5001, -3.0}, {7.0, 7.0}, {0.49999999999999994, 0.0},
-  };
-  for (const auto& [input, expected] : cases) {
-    EXPECT_EQ(engine::RoundHalfToEven(input), expected) << input;
   }
 }
 

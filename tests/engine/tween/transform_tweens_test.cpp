@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/math.h"
 #include "engine/tween/transform_tweens.h"
 #include "tests/engine/tween/tween_fixture.h"
 
@@ -26,7 +27,7 @@ glm::vec3 YawForward(float degrees) {
 TEST_F(TweenTest, PositionMovesInWorldSpaceUnderATransformedParent) {
   auto parent = engine::GameObject::Create("parent");
   parent->transform().set_localPosition({10, 0, 0});
-  parent->transform().set_localRotation(engine::EulerDegreesToRotation({0, 90, 0}));
+  parent->transform().set_localRotation(engine::math::Euler({0, 90, 0}));
   parent->transform().set_localScale(glm::vec3(2.0f));
   auto child = engine::GameObject::Create("child", parent->transformRef());
   child->transform().set_localPosition({1, 0, 0});
@@ -75,7 +76,7 @@ TEST_F(TweenTest, RotationTakesTheShortestWay) {
   const Case cases[] = {{350, 10, 360}, {10, 350, 0}, {10, -10, 0}, {170, -170, 180}, {-90, 200, -125}};
   for (const auto& c : cases) {
     auto object = engine::GameObject::Create("turner");
-    object->transform().set_rotation(engine::EulerDegreesToRotation({0, c.startYaw, 0}));
+    object->transform().set_rotation(engine::math::Euler({0, c.startYaw, 0}));
     engine::TweenRotation(object->transformRef(), {0, c.endYaw, 0}, 1.0).SetEase(engine::Ease::Linear);
     runtime.RunFrames(16);
     const float quarterYaw = c.startYaw + (c.halfwayYaw - c.startYaw) / 2.0f;
@@ -89,32 +90,12 @@ TEST_F(TweenTest, RotationTakesTheShortestWay) {
 
 TEST_F(TweenTest, RotationEndsOnTheEulerTargetInWorldSpace) {
   auto parent = engine::GameObject::Create("parent");
-  parent->transform().set_rotation(engine::EulerDegreesToRotation({0, 45, 0}));
+  parent->transform().set_rotation(engine::math::Euler({0, 45, 0}));
   auto object = engine::GameObject::Create("camera", parent->transformRef());
   engine::TweenRotation(object->transformRef(), {20, 30, 0}, 0.5);
   runtime.RunFrames(32);
-  const glm::quat expected = engine::EulerDegreesToRotation({20, 30, 0});
+  const glm::quat expected = engine::math::Euler({20, 30, 0});
   EXPECT_NEAR(std::abs(glm::dot(object->transform().rotation(), expected)), 1.0f, 1e-5);
-}
-
-// Euler angles apply about z first, then x, then y.
-TEST(EulerDegrees, AxisOrder) {
-  struct Case {
-    glm::vec3 degrees;
-    glm::vec3 local;
-    glm::vec3 world;
-  };
-  const Case cases[] = {
-      {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},    // yaw turns forward to the right
-      {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},   // pitch turns forward down
-      {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},    // roll turns right to up
-      {{90, 90, 0}, {0, 0, 1}, {0, -1, 0}},  // x before y
-      {{90, 0, 90}, {1, 0, 0}, {0, 0, 1}},   // z before x
-  };
-  for (const auto& c : cases) {
-    const glm::vec3 world = engine::EulerDegreesToRotation(c.degrees) * c.local;
-    ExpectNear(world, c.world, "axis order");
-  }
 }
 
 }  // namespace
