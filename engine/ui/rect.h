@@ -11,7 +11,6 @@ struct Rect {
   float width = 0.0f;
   float height = 0.0f;
 
-  glm::vec2 position() const { return {x, y}; }
   glm::vec2 size() const { return {width, height}; }
   glm::vec2 min() const { return {x, y}; }
   glm::vec2 max() const { return {x + width, y + height}; }

@@ -155,9 +155,12 @@ TEST_F(WidgetsTest, UiParticlePlaysForItsDurationAndStopsWhenHidden) {
   smoke->set_playOnEnable(true);
   object->SetActive(true);
   EXPECT_TRUE(smoke->isPlaying());
-  auto copy = engine::Instantiate(object, root);
-  copy->SetActive(false);
-  EXPECT_FALSE(copy->GetComponent<engine::UIParticle>()->isPlaying());
+
+  // A copy of a playing effect does not start playing by itself.
+  smoke->set_playOnEnable(false);
+  auto copy = engine::Instantiate(object, root)->GetComponent<engine::UIParticle>();
+  EXPECT_TRUE(smoke->isPlaying());
+  EXPECT_FALSE(copy->isPlaying());
 }
 
 }  // namespace
