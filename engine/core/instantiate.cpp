@@ -69,7 +69,10 @@ Ref<GameObject> CopyTree(const Ref<GameObject>& original, const Ref<Transform>& 
   ConstructionScope scope;
   ReferenceMap map;
   std::vector<std::shared_ptr<Component>> created;
-  Ref<GameObject> copy = Instantiation::CloneTree(*original, parent, map, created);
+  // A copy going inside the original's own tree is built apart first: it copies the original only.
+  const bool insideOriginal = parent && parent->IsChildOf(original->transform());
+  Ref<GameObject> copy = Instantiation::CloneTree(*original, insideOriginal ? Ref<Transform>() : parent, map, created);
+  if (insideOriginal) copy->transform().SetParent(parent, false);
   Instantiation::RemapAll(created, map);
   place(copy->transform());
   return copy;

@@ -112,6 +112,10 @@ class Recorder : public engine::Component {
 // declared so that the runtime goes first: its teardown still records and logs.
 class CoreTest : public ::testing::Test {
  protected:
+  // The console stays quiet; the capture sees every line regardless.
+  CoreTest() { engine::Log::SetEnabled(false); }
+  ~CoreTest() override { engine::Log::SetEnabled(true); }
+
   engine::Ref<engine::GameObject> Make(const std::string& name, const engine::Ref<engine::GameObject>& parent = {}) {
     return engine::GameObject::Create(name, parent ? parent->transformRef() : engine::Ref<engine::Transform>());
   }
