@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/storage/settings.h"
+#include "engine/tween/tweens.h"
 
 namespace app {
 
@@ -25,6 +27,8 @@ class LifecycleReporter : public engine::Component {
     engine::Log::Info(At() + name() + ": Start");
     StartCoroutine(Countdown());
     Invoke("Announce", 0.25f);
+    engine::TweenFloat(0.0f, 1.0f, 1.0, [this](float value) { fill_ = value; }, Self())
+        .OnComplete([this] { engine::Log::Info(At() + name() + ": tween reached " + std::to_string(fill_)); });
   }
   void Update() override {
     if (!updated_) engine::Log::Info(At() + name() + ": first Update");
@@ -46,11 +50,23 @@ class LifecycleReporter : public engine::Component {
   }
 
   bool updated_ = false;
+  float fill_ = 0.0f;
+};
+
+// Counts the runs in the settings store; the store is saved when the app quits.
+class RunCounter : public engine::Component {
+ protected:
+  void Start() override {
+    const int runs = engine::Settings::GetInt("DemoRuns") + 1;
+    engine::Settings::SetInt("DemoRuns", runs);
+    engine::Log::Info(At() + "saved setting DemoRuns = " + std::to_string(runs) + " (written on quit)");
+  }
 };
 
 void BuildDemo(engine::Scene&) {
   auto root = engine::GameObject::Create("DemoRoot");
   root->AddComponent<LifecycleReporter>();
+  root->AddComponent<RunCounter>();
   auto child = engine::GameObject::Create("DemoChild", root->transformRef());
   child->AddComponent<LifecycleReporter>();
 }

@@ -1,9 +1,14 @@
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <memory>
 
 #include "app/demo_scene.h"
 #include "app/options.h"
 #include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/storage/file_settings_store.h"
+#include "engine/storage/settings.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -19,6 +24,10 @@ int main(int argc, char** argv) {
   }
 
   engine::Runtime runtime;
+  engine::Random::InitState(options.seed);
+  auto dataDir = options.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory("arena")
+                                         : std::filesystem::path(options.dataDir);
+  engine::Settings::Install(std::make_shared<engine::FileSettingsStore>(dataDir));
   app::RegisterDemoScene(runtime, 0);
   runtime.LoadScene(0);
   if (options.seconds) {
