@@ -77,9 +77,17 @@ class Ref {
 
 }  // namespace engine
 
+// Hashed containers key references by identity: destroyed objects all compare equal to none
+// with ==, but each stays its own key.
 template <class T>
 struct std::hash<engine::Ref<T>> {
   std::size_t operator()(const engine::Ref<T>& ref) const noexcept {
     return std::hash<const void*>()(ref.owner().get());
+  }
+};
+template <class T>
+struct std::equal_to<engine::Ref<T>> {
+  bool operator()(const engine::Ref<T>& a, const engine::Ref<T>& b) const noexcept {
+    return a.owner() == b.owner();
   }
 };

@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,26 @@ TEST_F(ObjectLifetimeTest, LiveReferencesCompareByIdentityAcrossTypes) {
   EXPECT_FALSE(asBase == other);
   EXPECT_FALSE(bot == nullptr);
   EXPECT_TRUE(object->GetComponent<Bot>() == bot);
+}
+
+// Per-bot records keyed by reference must stay apart after the bots are destroyed, though every
+// destroyed reference compares equal to none.
+TEST_F(ObjectLifetimeTest, HashedContainersKeepDestroyedReferencesApart) {
+  std::unordered_map<Ref<Bot>, int> experience;
+  experience.max_load_factor(1000.0f);  // one bucket: every lookup compares keys
+  experience.rehash(1);
+  std::vector<Ref<Bot>> bots;
+  for (int i = 0; i < 5; ++i) {
+    bots.push_back(Make("bot")->AddComponent<Bot>());
+    experience[bots.back()] = 100 * i;
+  }
+  for (const auto& bot : bots) engine::Destroy(bot->gameObject());
+  runtime.Step();
+  ASSERT_EQ(experience.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(experience.at(bots[static_cast<std::size_t>(i)]), 100 * i);
+  experience[bots[0]] = 7;
+  EXPECT_EQ(experience.size(), 5u);
+  EXPECT_EQ(experience.count(Ref<Bot>()), 0u);
 }
 
 TEST_F(ObjectLifetimeTest, EngineOperationsOnADestroyedObjectThrowTheDestroyedError) {

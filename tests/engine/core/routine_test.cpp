@@ -303,6 +303,14 @@ TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutinesAtTheEndOfTheFrame) {
   EXPECT_EQ(journal.Texts("r "), (Lines{"r 0", "r 1"}));
 }
 
+TEST_F(RoutineTest, ARoutineStartedFromOnDestroyEndsWithItsOwner) {
+  auto owner = Owner();
+  owner->On("OnDestroy", [this](Recorder& self) { self.StartCoroutine(Steps(journal, "farewell", 5)); });
+  engine::Destroy(owner->gameObject());
+  runtime.RunFrames(3);
+  EXPECT_EQ(journal.Texts("farewell"), (Lines{"farewell 0"}));
+}
+
 TEST_F(RoutineTest, ARoutineThatDestroysItsOwnerAtOnceEndsSafely) {
   auto owner = Owner();
   // The routine holds no reference to its owner: the destroy frees it while the routine runs.
