@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/routine.h"
 #include "engine/core/runtime.h"
@@ -19,7 +20,7 @@ struct TaskStateBase {
   bool done = false;
   bool observed = false;
   std::exception_ptr error;
-  std::function<void()> onDone;  // resumes whoever awaits the task
+  std::vector<std::function<void()>> onDone;  // resume whoever awaits the task, each in turn
   ~TaskStateBase();
 };
 
@@ -55,7 +56,7 @@ struct TaskPromiseBase {
       finished->done = true;
       auto onDone = std::move(finished->onDone);
       self.destroy();  // the task's frame is not needed past its end
-      if (onDone) onDone();
+      for (auto& resume : onDone) resume();
     }
     void await_resume() const noexcept {}
   };
@@ -102,15 +103,20 @@ class [[nodiscard]] Task {
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> awaiting) {
       if constexpr (std::is_same_v<Promise, Routine::promise_type>) {
-        state->onDone = detail::ResumeRoutineLater(awaiting);
+        state->onDone.push_back(detail::ResumeRoutineLater(awaiting));
       } else {
-        state->onDone = [awaiting] { awaiting.resume(); };
+        state->onDone.push_back([awaiting] { awaiting.resume(); });
       }
     }
     T await_resume() {
       state->observed = true;
       if (state->error) std::rethrow_exception(state->error);
-      return std::move(*state->value);
+      // A task may have several awaiters: each gets the result, moved only when it cannot be copied.
+      if constexpr (std::is_copy_constructible_v<T>) {
+        return *state->value;
+      } else {
+        return std::move(*state->value);
+      }
     }
   };
   Awaiter operator co_await() const { return Awaiter{state_}; }

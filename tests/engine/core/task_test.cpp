@@ -141,6 +141,33 @@ TEST_F(TaskTest, ATaskResultIsHandedToItsAwaiter) {
   EXPECT_EQ(journal.FramesOf("again 42 at once"), (Frames{3}));
 }
 
+Task<std::string> Named(int frames) {
+  co_await Async::DelayFrame(frames);
+  co_return std::string("loaded profile");
+}
+
+Task<> AwaitShared(Journal& journal, Task<std::string> shared, std::string who) {
+  std::string value = co_await shared;
+  journal.Add(who + " got " + value);
+}
+
+TEST_F(TaskTest, SeveralAwaitersOfOneTaskAllResumeWithItsResult) {
+  auto shared = Named(2);
+  AwaitShared(journal, shared, "first").Forget();
+  AwaitShared(journal, shared, "second").Forget();
+  auto owner = Recorded("owner");
+  owner->StartCoroutine([](Journal& j, Task<std::string> task) -> engine::Routine {
+    j.Add("routine got " + co_await task);
+  }(journal, shared));
+  runtime.RunFrames(3);
+  EXPECT_EQ(journal.Texts(" got "), (Lines{"first got loaded profile", "second got loaded profile",
+                                           "routine got loaded profile"}));
+  EXPECT_EQ(journal.FrameOf("second got loaded profile"), 2);
+  // Awaited again once complete, it still gives its result.
+  AwaitShared(journal, shared, "late").Forget();
+  EXPECT_EQ(journal.Count("late got loaded profile"), 1);
+}
+
 TEST_F(TaskTest, AnUnobservedTaskExceptionIsLogged) {
   Fails(2, "task broke").Forget();
   Fails(0, "broke at once").Forget();
