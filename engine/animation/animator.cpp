@@ -222,6 +222,7 @@ void Animator::Advance() {
     return std::tie(a.frameTime, a.layer, a.order) < std::tie(b.frameTime, b.layer, b.order);
   });
   const std::vector<DueEvent> events = due_;
+  const auto keepSelf = shared_from_this();  // an event may destroy this animator's object at once
   GameObject& object = owner();
   for (const DueEvent& event : events) {
     if (!isActiveAndEnabled()) break;  // an earlier event switched this animator off

@@ -7,7 +7,8 @@ namespace engine {
 
 int SendMethodToComponents(GameObject& object, const std::string& method) {
   int receivers = 0;
-  auto components = object.components();  // a receiver may add or remove components
+  const auto keepObject = object.shared_from_this();  // a receiver may destroy it at once
+  auto components = object.components();             // or add and remove components
   for (const auto& component : components) {
     if (component->IsDestroyed() || !component->HasMethod(method)) continue;
     ++receivers;

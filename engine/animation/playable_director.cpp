@@ -75,7 +75,8 @@ void PlayableDirector::Advance() {
 
 bool PlayableDirector::FireEventsUpTo(double time) {
   const unsigned play = playCount_;
-  const TimelineAssetPtr asset = asset_;  // an event may swap the asset
+  const auto keepSelf = shared_from_this();  // an event may destroy this director's object at once
+  const TimelineAssetPtr asset = asset_;     // or swap the asset
   const auto& events = asset->events();
   while (nextEvent_ < events.size() && events[nextEvent_].time <= time + TimeState::kTimeEpsilon) {
     const TimelineEvent& event = events[nextEvent_++];

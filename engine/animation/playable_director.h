@@ -53,6 +53,8 @@ class PlayableDirector : public Component, private AnimationModule::Client {
   void RemapReferences(const ReferenceMap& map) override;
   void OnEnable() override { StartAnimating(); }
   void OnDisable() override;
+  // Bindings hold their objects; one bound to this director's own tree would keep it alive.
+  void OnDestroy() override { bindings_.clear(); }
 
  private:
   void Advance() override;

@@ -13,20 +13,28 @@ using animation_tests::SwordController;
 using engine::Animator;
 using engine::GameObject;
 
-// Switches an animator off (or swaps its controller) from inside an event.
+// Switches an animator off, swaps its controller or destroys its object from inside an event.
 class EventReaction : public engine::Component {
  public:
-  EventReaction() {
-    RegisterMethod("ActiveDamage", &EventReaction::React);
-  }
+  enum class Kind { SwitchOff, Swap, Destroy };
+
+  explicit EventReaction(Kind kind) : kind_(kind) { RegisterMethod("ActiveDamage", &EventReaction::React); }
   void React() {
-    if (swapController) {
-      GetComponent<Animator>()->set_runtimeAnimatorController(animation_tests::BazookaController());
-    } else {
-      GetComponent<Animator>()->set_enabled(false);
+    switch (kind_) {
+      case Kind::SwitchOff:
+        GetComponent<Animator>()->set_enabled(false);
+        break;
+      case Kind::Swap:
+        GetComponent<Animator>()->set_runtimeAnimatorController(animation_tests::BazookaController());
+        break;
+      case Kind::Destroy:
+        engine::DestroyImmediate(gameObject());
+        break;
     }
   }
-  bool swapController = false;
+
+ private:
+  Kind kind_;
 };
 
 TEST(AnimatorEvents, ReachEveryComponentWithTheMethodEnabledOrNot) {
@@ -59,13 +67,13 @@ TEST(AnimatorEvents, AnEventWithoutReceiverIsReported) {
 }
 
 TEST(AnimatorEvents, AnEventCanSwitchTheAnimatorOffOrSwapItsController) {
-  for (bool swap : {false, true}) {
+  for (auto kind : {EventReaction::Kind::SwitchOff, EventReaction::Kind::Swap}) {
+    const bool swap = kind == EventReaction::Kind::Swap;
     SCOPED_TRACE(swap ? "swap" : "switch off");
     engine::Runtime runtime;
     runtime.SetFrameDeltaTime(1.0);  // both blade events in one step
     auto fighter = GameObject::Create("Fighter");
-    auto reaction = fighter->AddComponent<EventReaction>();
-    reaction->swapController = swap;
+    fighter->AddComponent<EventReaction>(kind);
     auto recorder = fighter->AddComponent<EventRecorder>(std::vector<std::string>{"ActiveDamage", "InActiveDamage"});
     auto animator = fighter->AddComponent<Animator>(SwordController());
     animator->Play("Attack", 0);
@@ -74,6 +82,23 @@ TEST(AnimatorEvents, AnEventCanSwitchTheAnimatorOffOrSwapItsController) {
     EXPECT_EQ(recorder->Count("InActiveDamage"), swap ? 1 : 0);
     EXPECT_EQ(recorder->Count("ActiveDamage"), 1);
   }
+}
+
+TEST(AnimatorEvents, AnEventCanDestroyTheAnimatorsObjectAtOnce) {
+  engine::Runtime runtime;
+  runtime.SetFrameDeltaTime(1.0);
+  std::vector<std::string> calls;
+  {
+    // No reference outlives the object, so the step must keep what it still uses alive itself.
+    auto fighter = GameObject::Create("Fighter");
+    fighter->AddComponent<EventReaction>(EventReaction::Kind::Destroy);
+    fighter->AddComponent<Animator>(SwordController())->Play("Attack", 0);
+  }
+  testing_support::LogCapture log;
+  runtime.Step();
+  runtime.Step();
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(engine::FindObjectOfType<Animator>(), nullptr);
 }
 
 TEST(AnimatorEvents, ACopyStartsFromTheDefaultsAndPlaysOnItsOwn) {

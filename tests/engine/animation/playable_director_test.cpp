@@ -165,6 +165,24 @@ TEST_F(DirectorTest, ACopyIsStoppedAndBoundToItsOwnTree) {
   EXPECT_EQ(receiver->Count("PlaySound"), 1);
 }
 
+TEST(Director, AnEventCanDestroyTheDirectorsObjectAtOnce) {
+  engine::Runtime runtime;
+  {
+    // No reference outlives the object, so the director must keep itself alive while it fires.
+    auto screen = GameObject::Create("Screen");
+    auto closer = screen->AddComponent<EventRecorder>(std::vector<std::string>{"Second"});
+    closer->RegisterMethod("Close", [](engine::Component& self) { engine::DestroyImmediate(self.gameObject()); });
+    auto director = screen->AddComponent<PlayableDirector>(std::make_shared<TimelineAsset>(
+        "Outro", 1.0, std::vector<engine::TimelineEvent>{{0.5, "Screen", "Close"}, {0.5, "Screen", "Second"}}));
+    director->SetBinding("Screen", screen);
+    director->Play();
+  }
+  testing_support::LogCapture log;
+  runtime.RunFrames(60);
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(engine::FindObjectOfType<PlayableDirector>(), nullptr);
+}
+
 TEST(TimelineAsset, KeepsEventsInTimeOrderAndRejectsTimesOutsideItsDuration) {
   TimelineAsset asset("Intro", 2.0,
                       {{1.0, "A", "Second"}, {0.0, "A", "First"}, {1.0, "A", "Third"}, {2.0, "A", "Last"}});
