@@ -124,6 +124,19 @@ void Lifecycle::DestroyObjectNow(GameObject& root) {
     object->MarkDestroyed();
   }
   root.DetachFromParentOrScene();
+  // Let go of what the destroyed objects own (their components but the transform, their
+  // children), so a component holding a Ref to its own object or an ancestor forms no cycle.
+  // Whoever still holds a Ref keeps that object's data readable.
+  std::vector<std::shared_ptr<Component>> releasedComponents;
+  std::vector<std::shared_ptr<GameObject>> releasedChildren;
+  for (GameObject* object : objects) {
+    auto& components = object->components_;
+    releasedComponents.insert(releasedComponents.end(), components.begin() + 1, components.end());
+    components.resize(1);
+    auto& children = object->transformUnchecked().children_;
+    releasedChildren.insert(releasedChildren.end(), children.begin(), children.end());
+    children.clear();
+  }
 }
 
 // Last step of a destruction: routines started by OnDisable or OnDestroy end too, invokes go.

@@ -239,3 +239,32 @@ TEST_F(ObjectLifetimeTest, DestroyImmediateOfItsOwnObjectFromAnUpdateIsSafe) {
 
 }  // namespace
 }  // namespace core_test
+
+namespace {
+
+// A component that refers to its own object and to its parent, as many game components do.
+class HoldsOwnObject : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> self;
+  engine::Ref<engine::GameObject> parent;
+};
+
+TEST(ObjectMemoryTest, DestroyedObjectsReferringToThemselvesAreFreed) {
+  engine::Runtime runtime;
+  std::weak_ptr<engine::Object> parentMemory, childMemory;
+  {
+    auto parent = engine::GameObject::Create("parent");
+    auto child = engine::GameObject::Create("child", parent->transformRef());
+    auto holder = child->AddComponent<HoldsOwnObject>();
+    holder->self = child;
+    holder->parent = parent;
+    parentMemory = parent.owner();
+    childMemory = child.owner();
+    engine::Destroy(parent);
+  }
+  runtime.Step();
+  EXPECT_TRUE(parentMemory.expired());
+  EXPECT_TRUE(childMemory.expired());
+}
+
+}  // namespace
