@@ -85,9 +85,8 @@ TEST_F(LifecycleOrderTest, ActivatingAnActiveObjectOrDeactivatingAnInactiveOneDo
 
 TEST_F(LifecycleOrderTest, StartForAnObjectCreatedInUpdateComesInTheNextFramesStartPass) {
   auto spawner = Recorded("spawner");
-  spawner->On("Update", [this](Recorder& self) {
+  spawner->On("Update", [this](Recorder&) {
     if (engine::Time::frameCount() == 2) Recorded("spawned");
-    self.Note("spawning done");
   });
   runtime.RunFrames(3);
   EXPECT_EQ(journal.FrameOf("spawned.Awake"), 2);

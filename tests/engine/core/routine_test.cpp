@@ -220,7 +220,7 @@ TEST_F(RoutineTest, AWaitUntilIsFirstTestedAtTheNextUpdateStage) {
   auto owner = Owner();
   int tests = 0;
   bool ready = true;
-  auto handle = owner->StartCoroutine([](Journal& j, int& count, bool& flag) -> Routine {
+  owner->StartCoroutine([](Journal& j, int& count, bool& flag) -> Routine {
     co_await engine::WaitUntil([&count, &flag] {
       ++count;
       return flag;
