@@ -21,10 +21,10 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-void Routine::promise_type::Suspend(std::coroutine_handle<promise_type>, WaitSpec spec) {
+void Routine::promise_type::Suspend(std::coroutine_handle<promise_type>, WaitSpec request) {
   std::weak_ptr<RoutineState> weak = state;
   Runtime::Current().scheduler().Add(
-      std::move(spec),
+      std::move(request),
       [weak] {
         if (auto locked = weak.lock()) RoutineRunner::Resume(locked);
       },

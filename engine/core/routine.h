@@ -29,7 +29,7 @@ class [[nodiscard]] Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
-    void Suspend(std::coroutine_handle<promise_type> self, WaitSpec spec);
+    void Suspend(std::coroutine_handle<promise_type> self, WaitSpec request);
   };
   using Handle = std::coroutine_handle<promise_type>;
 

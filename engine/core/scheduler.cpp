@@ -15,24 +15,24 @@ constexpr double kEps = TimeState::kTimeEpsilon;
 
 Scheduler::Scheduler(const TimeState& time) : time_(time) {}
 
-void Scheduler::Add(WaitSpec spec, std::function<void()> resume, std::function<bool()> alive) {
+void Scheduler::Add(WaitSpec request, std::function<void()> resume, std::function<bool()> alive) {
   Waiter waiter;
-  waiter.kind = spec.kind;
+  waiter.kind = request.kind;
   waiter.resume = std::move(resume);
   waiter.alive = std::move(alive);
   waiter.wakeFrame = time_.frameCount + 1;
-  switch (spec.kind) {
+  switch (request.kind) {
     case WaitKind::NextFrame:
     case WaitKind::Until:
       break;
     case WaitKind::Frames:
-      waiter.wakeFrame = time_.frameCount + std::max(1, spec.frames);
+      waiter.wakeFrame = time_.frameCount + std::max(1, request.frames);
       break;
     case WaitKind::Seconds:
-      waiter.wakeAt = time_.time + spec.seconds;
+      waiter.wakeAt = time_.time + request.seconds;
       break;
     case WaitKind::RealSeconds:
-      waiter.wakeAt = time_.unscaledTime + spec.seconds;
+      waiter.wakeAt = time_.unscaledTime + request.seconds;
       break;
     case WaitKind::EndOfFrame:
       endOfFrameWaiters_.push_back(std::move(waiter));
@@ -41,7 +41,7 @@ void Scheduler::Add(WaitSpec spec, std::function<void()> resume, std::function<b
       fixedWaiters_.push_back(std::move(waiter));
       return;
   }
-  waiter.until = std::move(spec.until);
+  waiter.until = std::move(request.until);
   updateWaiters_.push_back(std::move(waiter));
 }
 

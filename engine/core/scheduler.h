@@ -32,8 +32,8 @@ class Scheduler {
 
   explicit Scheduler(const TimeState& time);
 
-  // spec.until must not throw: WaitAwaiter catches a condition's exception for its coroutine.
-  void Add(WaitSpec spec, std::function<void()> resume, std::function<bool()> alive = {});
+  // request.until must not throw: WaitAwaiter catches a condition's exception for its coroutine.
+  void Add(WaitSpec request, std::function<void()> resume, std::function<bool()> alive = {});
 
   void AddInvoke(Component& component, std::string method, double seconds);
   bool IsInvoking(const Component& component, const std::string* method) const;

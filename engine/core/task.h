@@ -44,8 +44,8 @@ struct TaskPromiseBase {
   void unhandled_exception() noexcept { state->error = std::current_exception(); }
 
   template <class Promise>
-  void Suspend(std::coroutine_handle<Promise> self, WaitSpec spec) {
-    Runtime::Current().scheduler().Add(std::move(spec), [self] { self.resume(); });
+  void Suspend(std::coroutine_handle<Promise> self, WaitSpec request) {
+    Runtime::Current().scheduler().Add(std::move(request), [self] { self.resume(); });
   }
 
   struct FinalAwaiter {

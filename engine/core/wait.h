@@ -33,14 +33,14 @@ struct WaitSpec {
 // A wait condition that throws ends the wait and rethrows inside the waiting routine or task,
 // which that unit's own error handling then ends and logs.
 struct WaitAwaiter {
-  WaitSpec spec;
+  WaitSpec request;
   std::exception_ptr error = nullptr;
   bool await_ready() const noexcept { return false; }
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> handle) {
-    if (spec.until) {
+    if (request.until) {
       // The awaiter lives in the suspended frame for as long as the wait can be tested.
-      spec.until = [this, until = std::move(spec.until)] {
+      request.until = [this, until = std::move(request.until)] {
         try {
           return until();
         } catch (...) {
@@ -49,7 +49,7 @@ struct WaitAwaiter {
         }
       };
     }
-    handle.promise().Suspend(handle, std::move(spec));
+    handle.promise().Suspend(handle, std::move(request));
   }
   void await_resume() const {
     if (error) std::rethrow_exception(error);

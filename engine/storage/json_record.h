@@ -126,8 +126,8 @@ OrderedJson Write(const V& value) {
 template <class V>
 void Read(const Json& json, V& value, const Context& at);
 
-template <class R, class Spec>
-void ReadMember(const Json& object, const Spec& field, R& record, const Context& at) {
+template <class R, class FieldT>
+void ReadMember(const Json& object, const FieldT& field, R& record, const Context& at) {
   auto it = object.find(field.name);
   if (it != object.end()) Read(*it, record.*(field.member), at.Member(field.name));
 }
