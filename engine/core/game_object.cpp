@@ -1,6 +1,8 @@
 #include "engine/core/game_object.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/layers.h"
 #include "engine/core/lifecycle.h"
@@ -66,7 +68,10 @@ Ref<GameObject> GameObject::Self() const {
 
 Scene* GameObject::scene() const { return Runtime::Current().SceneByHandle(sceneHandle_); }
 
-void GameObject::set_layer(int layer) { layer_ = layer; }
+void GameObject::set_layer(int layer) {
+  if (layer < 0 || layer >= Layers::kMaxLayers) throw std::out_of_range("layer " + std::to_string(layer) + " is not 0..31");
+  layer_ = layer;
+}
 
 void GameObject::set_layer(std::string_view layerName) {
   int layer = Layers::NameToLayer(layerName);

@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "engine/core/errors.h"
+#include "engine/core/lifecycle.h"
 
 namespace engine {
 
@@ -71,7 +72,14 @@ Ref<GameObject> CopyTree(const Ref<GameObject>& original, const Ref<Transform>& 
   std::vector<std::shared_ptr<Component>> created;
   // A copy going inside the original's own tree is built apart first: it copies the original only.
   const bool insideOriginal = parent && parent->IsChildOf(original->transform());
-  Ref<GameObject> copy = Instantiation::CloneTree(*original, insideOriginal ? Ref<Transform>() : parent, map, created);
+  Ref<GameObject> copy;
+  try {
+    copy = Instantiation::CloneTree(*original, insideOriginal ? Ref<Transform>() : parent, map, created);
+  } catch (...) {
+    // A component that cannot be copied: leave no half-built copy behind.
+    if (auto partial = map.CopyOf(*original)) Lifecycle::DestroyObjectNow(static_cast<GameObject&>(*partial));
+    throw;
+  }
   if (insideOriginal) copy->transform().SetParent(parent, false);
   Instantiation::RemapAll(created, map);
   place(copy->transform());

@@ -32,6 +32,11 @@ class ReferenceMap {
   }
 
   void Add(const Object& original, std::shared_ptr<Object> copy) { copies_[&original] = std::move(copy); }
+  // The copy made of `original` so far, or null.
+  std::shared_ptr<Object> CopyOf(const Object& original) const {
+    auto it = copies_.find(&original);
+    return it == copies_.end() ? nullptr : it->second;
+  }
 
  private:
   std::unordered_map<const Object*, std::shared_ptr<Object>> copies_;

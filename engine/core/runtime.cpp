@@ -69,12 +69,12 @@ void Runtime::Step() {
   RunSceneOps();
   RunStartPass();
   RunFixedSteps();
-  ForEachStarted([](Component& component) { component.Update(); });
+  ForEachStarted("Update", [](Component& component) { component.Update(); });
   scheduler_.RunUpdateStage();
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnSimulate();
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnAnimate();
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnTween();
-  ForEachStarted([](Component& component) { component.LateUpdate(); });
+  ForEachStarted("LateUpdate", [](Component& component) { component.LateUpdate(); });
   scheduler_.RunEndOfFrameStage();
   RunDeferredDestroys();
 }
@@ -88,7 +88,7 @@ void Runtime::RunSeconds(double seconds) {
   while (time_.unscaledTime < end) Step();
 }
 
-void Runtime::ForEachStarted(void (*call)(Component&)) {
+void Runtime::ForEachStarted(const char* callback, void (*call)(Component&)) {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     auto component = components_[i].lock();
@@ -98,9 +98,9 @@ void Runtime::ForEachStarted(void (*call)(Component&)) {
     try {
       call(*component);
     } catch (const std::exception& error) {
-      Log::Error("Frame callback of '" + component->name() + "' threw: " + error.what());
+      Log::Error(std::string(callback) + " of '" + component->name() + "' threw: " + error.what());
     } catch (...) {
-      Log::Error("Frame callback of '" + component->name() + "' threw an unknown exception");
+      Log::Error(std::string(callback) + " of '" + component->name() + "' threw an unknown exception");
     }
   }
 }
@@ -138,7 +138,7 @@ void Runtime::RunFixedSteps() {
     }
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    ForEachStarted([](Component& component) { component.FixedUpdate(); });
+    ForEachStarted("FixedUpdate", [](Component& component) { component.FixedUpdate(); });
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFixedStep();
     time_.inFixedStep = false;
     scheduler_.RunFixedStepStage();
@@ -321,6 +321,7 @@ void Runtime::UnloadScene(Scene& scene) {
   for (auto& root : roots) Lifecycle::DestroyObjectNow(*root);
   scene.loaded_ = false;
   scene.roots_.clear();
+  CompactComponents();
 }
 
 void Runtime::CompleteUnload(const PendingSceneOp& op) {

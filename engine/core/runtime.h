@@ -158,7 +158,7 @@ class Runtime {
   void RunStartPass();
   void RunFixedSteps();
   void RunDeferredDestroys();
-  void ForEachStarted(void (*call)(Component&));
+  void ForEachStarted(const char* callback, void (*call)(Component&));
   void CompactComponents();
   void TearDown();
 

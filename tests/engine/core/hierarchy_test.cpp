@@ -118,6 +118,8 @@ TEST_F(HierarchyTest, LayersAreNamedProjectWideWithDefaultBuiltIn) {
   object->set_layer("LookupFighters");
   EXPECT_EQ(object->layer(), fighters);
   EXPECT_THROW(object->set_layer("NoSuchLayer"), engine::KeyNotFoundError);
+  EXPECT_THROW(object->set_layer(32), std::out_of_range);
+  EXPECT_THROW(object->set_layer(-1), std::out_of_range);
   EXPECT_EQ(object->layer(), fighters);
 }
 

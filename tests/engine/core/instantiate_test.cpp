@@ -213,6 +213,10 @@ TEST_F(InstantiateTest, AnUncopyableComponentIsRefused) {
   Make("handle")->AddComponent<Handle>();
   auto source = engine::FindObjectOfType<Handle>()->gameObject();
   EXPECT_THROW(engine::Instantiate(source), std::logic_error);
+  runtime.Step();
+  int named = 0;
+  for (const auto& root : runtime.ActiveScene()->roots()) named += root->name() == "handle" ? 1 : 0;
+  EXPECT_EQ(named, 1) << "no half-built copy is left behind";
 }
 
 TEST_F(InstantiateTest, APrefabBuildsItsTreeBeforeAnyAwake) {
