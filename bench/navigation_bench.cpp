@@ -18,7 +18,8 @@ constexpr glm::quat kUpright(1.0f, 0.0f, 0.0f, 0.0f);
 // A 60 x 60 m arena: floor, four pillars, two walls and a turned crate.
 engine::NavGeometry Arena() {
   using engine::NavBoxRole;
-  engine::NavGeometry boxes = {{glm::vec3(0.0f, -0.5f, 0.0f), kUpright, glm::vec3(30.0f, 0.5f, 30.0f), NavBoxRole::Walkable}};
+  engine::NavGeometry boxes = {
+      {glm::vec3(0.0f, -0.5f, 0.0f), kUpright, glm::vec3(30.0f, 0.5f, 30.0f), NavBoxRole::Walkable}};
   for (float x : {-15.0f, 15.0f}) {
     for (float z : {-15.0f, 15.0f}) {
       boxes.push_back({glm::vec3(x, 1.5f, z), kUpright, glm::vec3(1.5f, 1.5f, 1.5f), NavBoxRole::Obstacle});

@@ -43,7 +43,8 @@ dtCrowdAgentParams NavCrowd::ParamsFor(const CrowdAgentSettings& settings) const
   params.collisionQueryRange = settings.radius * 12.0f;
   params.pathOptimizationRange = settings.radius * 30.0f;
   params.separationWeight = 2.0f;
-  params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+  params.updateFlags =
+      DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
   if (settings.avoidance != ObstacleAvoidance::None) {
     params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(settings.avoidance) - 1);

@@ -27,7 +27,8 @@ bool NavMeshAgent::isOnNavMesh() const { return module_ != nullptr && slot_ >= 0
 
 bool NavMeshAgent::CheckPlaced(const char* call) const {
   if (isOnNavMesh()) return true;
-  Log::Error("\"" + std::string(call) + "\" can only be called on an active agent that has been placed on a NavMesh.");
+  Log::Error("\"" + std::string(call) +
+             "\" can only be called on an active agent that has been placed on a NavMesh.");
   return false;
 }
 

@@ -17,7 +17,8 @@ struct PathCall {
 };
 
 const PathCall kPathCalls[] = {
-    {"SetDestination", [](engine::NavMeshAgent& agent) { EXPECT_FALSE(agent.SetDestination(glm::vec3(5.0f, 0.0f, 0.0f))); }},
+    {"SetDestination",
+     [](engine::NavMeshAgent& agent) { EXPECT_FALSE(agent.SetDestination(glm::vec3(5.0f, 0.0f, 0.0f))); }},
     {"ResetPath", [](engine::NavMeshAgent& agent) { agent.ResetPath(); }},
     {"isStopped", [](engine::NavMeshAgent& agent) { agent.set_isStopped(true); }},
     {"isStopped", [](engine::NavMeshAgent& agent) { EXPECT_FALSE(agent.isStopped()); }},
@@ -158,7 +159,8 @@ TEST(AgentPlacement, ACopyTakesTheSettingsAndIsPlacedWhereItIsMade) {
   agent->set_stoppingDistance(1.25f);
   agent->set_obstacleAvoidance(engine::ObstacleAvoidance::Low);
   agent->SetDestination(glm::vec3(5.0f, 0.0f, 0.0f));
-  auto copy = engine::Instantiate(agent->gameObject(), glm::vec3(0.0f, 0.0f, 4.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  auto copy =
+      engine::Instantiate(agent->gameObject(), glm::vec3(0.0f, 0.0f, 4.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   auto copied = copy->GetComponent<engine::NavMeshAgent>();
   EXPECT_EQ(copied->speed(), 6.0f);
   EXPECT_EQ(copied->stoppingDistance(), 1.25f);

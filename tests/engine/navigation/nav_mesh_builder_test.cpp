@@ -66,7 +66,8 @@ TEST(NavMeshBuild, ObstaclesBlockTheirFootprintPlusTheRadius) {
 TEST(NavMeshBuild, OverheadObstacleBlocksOnlyBelowTheAgentsHeight) {
   for (float bottom : {1.0f, 3.0f}) {
     SCOPED_TRACE(bottom);
-    auto mesh = BuildNavMesh({Floor(10.0f), Block(glm::vec3(0.0f, bottom + 0.25f, 0.0f), glm::vec3(1.0f, 0.25f, 1.0f))}, {});
+    const NavBox beam = Block(glm::vec3(0.0f, bottom + 0.25f, 0.0f), glm::vec3(1.0f, 0.25f, 1.0f));
+    auto mesh = BuildNavMesh({Floor(10.0f), beam}, {});
     ASSERT_TRUE(mesh);
     bool walkableUnder = static_cast<bool>(mesh->SamplePosition(glm::vec3(0.0f), 0.1f));
     EXPECT_EQ(walkableUnder, bottom >= 2.0f);
