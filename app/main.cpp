@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/demo_scene.h"
+#include "game/data/data_demo.h"
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -28,7 +29,14 @@ int main(int argc, char** argv) {
   auto dataDir = options.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory("arena")
                                          : std::filesystem::path(options.dataDir);
   engine::Settings::Install(std::make_shared<engine::FileSettingsStore>(dataDir));
-  app::RegisterDemoScene(runtime, 0);
+  if (options.scene == "engine") {
+    app::RegisterDemoScene(runtime, 0);
+  } else if (options.scene == "data") {
+    Data::RegisterDataDemoScene(runtime, 0);
+  } else {
+    std::fprintf(stderr, "arena: unknown scene '%s'\n%s", options.scene.c_str(), app::UsageText());
+    return 2;
+  }
   runtime.LoadScene(0);
   if (options.seconds) {
     runtime.RunSeconds(*options.seconds);

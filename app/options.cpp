@@ -21,7 +21,9 @@ T ParseNumber(std::string_view flag, std::string_view text) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: arena [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
+  return "usage: arena [--scene NAME] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
+         "  --scene NAME   engine: lifecycle, routine, invoke, tween and a saved setting\n"
+         "                 data (default): the game's tables, profile, atlases and sound\n"
          "  --frames N     run N frames (1/60 s each) and quit\n"
          "  --seconds S    run S seconds of game time and quit\n"
          "  --seed N       seed of the random generators\n"
@@ -46,6 +48,8 @@ Options ParseOptions(int argc, char** argv) {
       if (*options.seconds < 0) throw std::invalid_argument("--seconds must not be negative");
     } else if (flag == "--seed") {
       options.seed = ParseNumber<std::uint32_t>(flag, value());
+    } else if (flag == "--scene") {
+      options.scene = std::string(value());
     } else if (flag == "--data-dir") {
       options.dataDir = std::string(value());
     } else {

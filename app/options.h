@@ -11,6 +11,7 @@ struct Options {
   std::optional<double> seconds;
   std::uint32_t seed = 1;
   std::string dataDir;  // empty: the user's data folder
+  std::string scene = "data";
   bool help = false;
 };
 
