@@ -1,0 +1,44 @@
+#pragma once
+
+// The Bullet world behind PhysicsWorld, set up with the engine's pair rules and layer matrix.
+// Internal to engine/physics.
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/layer_collision_matrix.h"
+#include "engine/physics/physics_records.h"
+
+namespace engine::physics_detail {
+
+class BulletScene {
+ public:
+  explicit BulletScene(const LayerCollisionMatrix& layers);
+  ~BulletScene();
+  BulletScene(const BulletScene&) = delete;
+  BulletScene& operator=(const BulletScene&) = delete;
+
+  btDiscreteDynamicsWorld& world() { return *world_; }
+  const btDiscreteDynamicsWorld& world() const { return *world_; }
+
+  void Step(float dt);
+  // Pairs of colliders, at least one a trigger, that overlapped in the last step's contacts
+  // (unordered, possibly repeated).
+  void CollectTriggerOverlaps(std::vector<std::pair<ColliderRecord*, ColliderRecord*>>& out) const;
+
+ private:
+  class PairFilter;
+  class Dispatcher;
+
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<Dispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<PairFilter> filter_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+};
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,25 @@
+#pragma once
+
+// Which collision objects meet at all, the one rule Bullet's broadphase filter, its dispatcher
+// and the trigger bookkeeping share. Internal to engine/physics.
+
+#include "engine/physics/physics_records.h"
+
+namespace engine::physics_detail {
+
+inline Entry& EntryOf(const btCollisionObject& object) { return *static_cast<Entry*>(object.getUserPointer()); }
+
+// The collider a collision object stands for; for a body, the compound's child at childIndex
+// (none when out of range).
+ColliderRecord* ColliderAt(const btCollisionObject& object, int childIndex);
+
+bool IsTrigger(const Entry& entry);
+// The layer of the collider's object, or of the body's object.
+int LayerOf(const Entry& entry);
+
+// Two collision objects may touch when they are not parts of one body and either one is a
+// trigger and not both are static, or neither is a trigger and one is a dynamic body with
+// solid colliders. Layers are left to the caller: they may change at any time.
+bool MayTouch(const Entry& a, const Entry& b);
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,92 @@
+#pragma once
+
+// What the physics world keeps for each collider and body in it. Internal to engine/physics.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/physics/collider_shape.h"
+
+namespace engine {
+class Collider;
+class GameObject;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+inline btVector3 ToBullet(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline btQuaternion ToBullet(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline btTransform ToBullet(const glm::vec3& position, const glm::quat& rotation) {
+  return btTransform(ToBullet(rotation), ToBullet(position));
+}
+inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+// An object's world position and rotation as last read from or written to its transform.
+struct ObjectPose {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  bool operator==(const ObjectPose&) const = default;
+};
+
+// What a Bullet collision object's user pointer points at.
+struct Entry {
+  enum class Kind { Collider, Body };
+  explicit Entry(Kind entryKind) : kind(entryKind) {}
+  Kind kind;
+};
+
+struct BodyRecord;
+
+// A collider in the world. Solid colliders of a body are children of the body's compound shape;
+// every other collider (static, trigger, character controller) has a collision object of its own.
+struct ColliderRecord : Entry {
+  ColliderRecord() : Entry(Kind::Collider) {}
+
+  Collider* collider = nullptr;
+  Ref<Collider> ref;  // the same, for handing out
+  GameObject* object = nullptr;
+  std::uint64_t order = 0;   // the collider's creation order
+  std::uint64_t serial = 0;  // unique per stay in the world
+  bool controller = false;
+
+  // As built into Bullet.
+  bool built = false;
+  bool trigger = false;
+  BodyRecord* body = nullptr;
+  ColliderShape shape;
+  std::unique_ptr<btCollisionShape> btShape;
+  std::unique_ptr<btCollisionObject> own;
+  int childIndex = -1;
+  btTransform placed;  // world transform of `own`, or the child's transform in the compound
+
+  bool isStatic() const { return body == nullptr && !controller; }
+};
+
+// A Rigidbody in the world: a Bullet rigid body whose shape is the compound of its solid
+// colliders (an empty shape while it has none).
+struct BodyRecord : Entry {
+  BodyRecord() : Entry(Kind::Body) {}
+
+  Rigidbody* rigidbody = nullptr;
+  GameObject* object = nullptr;
+  btEmptyShape emptyShape;
+  btCompoundShape compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderRecord*> children;  // in compound order
+  bool kinematic = false;                 // as built
+  bool needsRebuild = false;              // children changed: shape, mass and inertia are stale
+  bool aabbStale = false;
+  ObjectPose pose;
+
+  bool dynamic() const { return !kinematic; }
+};
+
+}  // namespace engine::physics_detail

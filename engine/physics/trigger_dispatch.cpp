@@ -1,0 +1,97 @@
+#include "engine/physics/trigger_dispatch.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/lifecycle.h"
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+using physics_detail::TriggerEvent;
+using physics_detail::TriggerPhase;
+
+namespace {
+
+const char* NameOf(TriggerPhase phase) {
+  switch (phase) {
+    case TriggerPhase::Enter:
+      return "OnTriggerEnter";
+    case TriggerPhase::Stay:
+      return "OnTriggerStay";
+    case TriggerPhase::Exit:
+      return "OnTriggerExit";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool TriggerDispatch::StillCurrent(const TriggerEvent& event) {
+  auto current = [](const Ref<Collider>& collider, std::uint64_t serial) {
+    return collider && collider->record_ != nullptr && collider->record_->serial == serial;
+  };
+  return current(event.first, event.firstSerial) && current(event.second, event.secondSerial);
+}
+
+void TriggerDispatch::Deliver(const TriggerEvent& event) {
+  if (!StillCurrent(event)) return;
+  // The object carrying a collider's body, when that is another object than the collider's.
+  auto bodyObject = [](const physics_detail::ColliderRecord& record) -> GameObject* {
+    if (record.body == nullptr || record.body->object == record.object) return nullptr;
+    return record.body->object;
+  };
+  GameObject* firstObject = event.first->record_->object;
+  GameObject* secondObject = event.second->record_->object;
+  GameObject* firstBody = bodyObject(*event.first->record_);
+  GameObject* secondBody = bodyObject(*event.second->record_);
+  SendTo(firstObject, event.phase, event.second, event);
+  SendTo(firstBody, event.phase, event.second, event);
+  SendTo(secondObject, event.phase, event.first, event);
+  SendTo(secondBody, event.phase, event.first, event);
+}
+
+void TriggerDispatch::SendTo(GameObject* object, TriggerPhase phase, const Ref<Collider>& other,
+                             const TriggerEvent& event) {
+  if (object == nullptr || !StillCurrent(event) || !object->activeInHierarchy()) return;
+  auto keep = object->shared_from_this();
+  const auto& components = object->components();
+  std::size_t next = 0;
+  while (next < components.size()) {
+    const std::size_t i = next++;
+    if (components[i]->IsDestroyed() || !components[i]->awoken_) continue;
+    const std::shared_ptr<Component> component = components[i];
+    Call(*component, phase, other);
+    // Only a callback changes anything: whether the event still holds, and the component list.
+    if (!StillCurrent(event) || object->IsDestroyed() || !object->activeInHierarchy()) return;
+    if (i < components.size() && components[i] == component) continue;
+    // Go on after this component wherever it is now, or with what took its place if removed.
+    const auto now = std::find(components.begin(), components.end(), component);
+    next = now != components.end() ? static_cast<std::size_t>(now - components.begin()) + 1 : i;
+  }
+}
+
+void TriggerDispatch::Call(Component& component, TriggerPhase phase, const Ref<Collider>& other) {
+  try {
+    switch (phase) {
+      case TriggerPhase::Enter:
+        component.OnTriggerEnter(other);
+        break;
+      case TriggerPhase::Stay:
+        component.OnTriggerStay(other);
+        break;
+      case TriggerPhase::Exit:
+        component.OnTriggerExit(other);
+        break;
+    }
+  } catch (...) {
+    // Reported the way every guarded callback is; the message is only built on failure.
+    const std::exception_ptr error = std::current_exception();
+    Lifecycle::Guard(std::string(NameOf(phase)) + " of '" + component.name() + "'",
+                     [&error] { std::rethrow_exception(error); });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+// Which trigger pairs overlap from step to step, and the events that follow. Internal to
+// engine/physics.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/physics/layer_collision_matrix.h"
+#include "engine/physics/physics_records.h"
+
+namespace engine::physics_detail {
+
+enum class TriggerPhase { Enter, Stay, Exit };
+
+// One event for a pair, `first` the earlier created collider. The serials tell whether both
+// are still in the world as they were when the event was made.
+struct TriggerEvent {
+  TriggerPhase phase;
+  Ref<Collider> first;
+  Ref<Collider> second;
+  std::uint64_t firstSerial;
+  std::uint64_t secondSerial;
+};
+
+// A pair begins (enter) when it overlaps on layers that interact, lasts (stay) while it
+// overlaps and ends (exit) on separation. While its layers ignore each other a pair that began
+// is kept without events, so a layer change brings no exit and no second enter; a pair that
+// separates while ignored ends silently. A collider leaving the world drops its pairs silently.
+class TriggerTracker {
+ public:
+  using Overlap = std::pair<ColliderRecord*, ColliderRecord*>;
+
+  // This step's overlaps in any order, repeats allowed; returns the events in creation order
+  // of the pairs.
+  std::vector<TriggerEvent> Update(const std::vector<Overlap>& overlaps, const LayerCollisionMatrix& layers);
+  void Forget(const ColliderRecord& record);
+
+  // A pair with the earlier created collider first, keyed by both creation orders.
+  struct Pair {
+    std::uint64_t firstOrder;
+    std::uint64_t secondOrder;
+    ColliderRecord* first;
+    ColliderRecord* second;
+  };
+
+ private:
+  std::vector<Pair> pairs_;  // sorted by key
+};
+
+}  // namespace engine::physics_detail

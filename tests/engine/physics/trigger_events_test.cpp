@@ -1,0 +1,239 @@
+#include <stdexcept>
+
+#include "tests/engine/physics/physics_test_support.h"
+#include "tests/support/log_capture.h"
+
+namespace physics_test {
+namespace {
+
+using Lines = std::vector<std::string>;
+using engine::CharacterController;
+
+class TriggerEventsTest : public PhysicsTest {};
+
+TEST_F(TriggerEventsTest, EnterOnceStayEachStepExitOnSeparation) {
+  auto zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+  auto mover = Mover("mover", {-5, 0, 0});
+  Listen(zone);
+  Listen(mover);
+  Step();
+  EXPECT_EQ(Take(), Lines{});
+
+  mover->transform().set_position({0.5f, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Lines{"zone enter mover", "mover enter zone"}));  // the earlier collider first
+  Step(2);
+  EXPECT_EQ(Take(), (Lines{"zone stay mover", "mover stay zone", "zone stay mover", "mover stay zone"}));
+
+  mover->transform().set_position({5, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Lines{"zone exit mover", "mover exit zone"}));
+  Step();
+  EXPECT_EQ(Take(), Lines{});
+}
+
+TEST_F(TriggerEventsTest, ActivatingATriggerWhileOverlappingEntersAtTheNextStepOnce) {
+  auto mover = Mover("mover", {0, 0, 0});
+  auto blade = Box("blade", {0.5f, 0, 0}, {1, 0.2f, 0.2f}, true);
+  Listen(blade);
+  blade->SetActive(false);
+  Step(2);
+  EXPECT_EQ(Take(), Lines{});
+
+  blade->SetActive(true);
+  EXPECT_EQ(Take(), Lines{});  // nothing before the step
+  Step();
+  EXPECT_EQ(Take(), Lines{"blade enter mover"});
+  Step();
+  EXPECT_EQ(Take(), Lines{"blade stay mover"});
+
+  // Switched off mid-overlap: silently gone, so switching on again enters again.
+  blade->SetActive(false);
+  Step();
+  EXPECT_EQ(Take(), Lines{});
+  blade->SetActive(true);
+  Step();
+  EXPECT_EQ(Take(), Lines{"blade enter mover"});
+
+  blade->GetComponent<BoxCollider>()->set_enabled(false);
+  Step();
+  EXPECT_EQ(Take(), Lines{});
+  blade->GetComponent<BoxCollider>()->set_enabled(true);
+  Step();
+  EXPECT_EQ(Take(), Lines{"blade enter mover"});
+}
+
+TEST_F(TriggerEventsTest, AnObjectCreatedInsideATriggerEntersAtTheNextStep) {
+  auto zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+  Listen(zone);
+  Step();
+  Mover("newcomer", {1, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), Lines{"zone enter newcomer"});
+}
+
+TEST_F(TriggerEventsTest, OnlyPairsWithABodyOrACharacterControllerReport) {
+  struct Case {
+    const char* name;
+    bool otherIsTrigger;
+    enum { Static, Kinematic, Dynamic, Controller } other;
+    bool reports;
+  };
+  const Case cases[] = {
+      {"static trigger and static solid", false, Case::Static, false},
+      {"two static triggers", true, Case::Static, false},
+      {"static trigger and kinematic body", false, Case::Kinematic, true},
+      {"static trigger and kinematic trigger", true, Case::Kinematic, true},
+      {"static trigger and dynamic body", false, Case::Dynamic, true},
+      {"static trigger and character controller", false, Case::Controller, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto other = Make("other", {0.5f, 0, 0});
+    if (c.other == Case::Controller) {
+      other->AddComponent<CharacterController>();
+    } else {
+      if (c.other != Case::Static) {
+        auto body = other->AddComponent<Rigidbody>();
+        body->set_isKinematic(c.other == Case::Kinematic);
+        body->set_useGravity(false);
+      }
+      other->AddComponent<SphereCollider>()->set_isTrigger(c.otherIsTrigger);
+    }
+    Listen(zone);
+    Step();
+    EXPECT_EQ(Take().empty(), !c.reports);
+    engine::DestroyImmediate(zone);
+    engine::DestroyImmediate(other);
+  }
+}
+
+TEST_F(TriggerEventsTest, TriggersOnIgnoringLayersReportNothing) {
+  const int sight = engine::Layers::Define("TestSight");
+  const int shot = engine::Layers::Define("TestShot");
+  engine::Physics::IgnoreLayerCollision(sight, shot);
+  EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(shot, sight));
+  EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(sight, sight));
+  EXPECT_THROW(engine::Physics::IgnoreLayerCollision(sight, 32), std::out_of_range);
+  auto eye = Mover("eye", {0, 0, 0}, 3.0f, true);
+  auto projectile = Mover("projectile", {1, 0, 0}, 0.2f, true);
+  eye->set_layer(sight);
+  projectile->set_layer(shot);
+  Listen(eye);
+  Listen(projectile);
+  Step(3);
+  EXPECT_EQ(Take(), Lines{});
+
+  engine::Physics::IgnoreLayerCollision(sight, shot, false);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"eye enter projectile", "projectile enter eye"}));
+}
+
+TEST_F(TriggerEventsTest, ALayerChangeBringsNoExitAndNoSecondEnter) {
+  const int hidden = engine::Layers::Define("TestHidden");
+  engine::Physics::IgnoreLayerCollision(hidden, 0);
+  auto zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+  auto mover = Mover("mover", {0, 0, 0});
+  Listen(zone);
+  Step();
+  EXPECT_EQ(Take(), Lines{"zone enter mover"});
+
+  mover->set_layer(hidden);
+  Step(2);
+  EXPECT_EQ(Take(), Lines{});
+  mover->set_layer(0);
+  Step();
+  EXPECT_EQ(Take(), Lines{"zone stay mover"});
+}
+
+TEST_F(TriggerEventsTest, ADestroyedColliderGetsNoExitAndNoMoreEvents) {
+  auto zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+  auto mover = Mover("mover", {0, 0, 0});
+  Listen(zone);
+  Listen(mover);
+  Step();
+  Take();
+  engine::Destroy(mover);
+  Step(3);  // destroyed at the end of the first of these frames
+  EXPECT_EQ(Take(), (Lines{"zone stay mover", "mover stay zone"}));
+}
+
+// Deactivates another object when its own object is entered.
+class Deactivator : public engine::Component {
+ public:
+  explicit Deactivator(Ref<GameObject> target) : target_(std::move(target)) {}
+
+ protected:
+  void OnTriggerEnter(const Ref<Collider>&) override { target_->SetActive(false); }
+
+ private:
+  Ref<GameObject> target_;
+};
+
+TEST_F(TriggerEventsTest, EventsForAColliderSwitchedOffDuringDispatchAreDropped) {
+  auto mover = Mover("mover", {0, 0, 0});
+  auto first = Box("first", {0, 0, 0}, {2, 2, 2}, true);
+  auto second = Box("second", {0, 0, 0}, {2, 2, 2}, true);
+  Listen(mover);
+  first->AddComponent<Deactivator>(second);
+  Listen(second);
+  Step();
+  // The pair with the earlier collider goes first; its handler switches the later one off.
+  EXPECT_EQ(Take(), Lines{"mover enter first"});
+  second->SetActive(true);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"mover stay first", "mover enter second", "second enter mover"}));
+}
+
+TEST_F(TriggerEventsTest, ACompoundReportsToTheBodysObjectAndNamesTheChildCollider) {
+  auto fighter = Make("fighter", {0, 0, 0});
+  fighter->AddComponent<Rigidbody>()->set_isKinematic(true);
+  auto sight = Make("sight", {0, 0, 0}, fighter);
+  sight->AddComponent<SphereCollider>(glm::vec3(0.0f), 2.0f)->set_isTrigger(true);
+  auto arm = Make("arm", {0, 0, 0}, fighter);
+  arm->AddComponent<BoxCollider>(glm::vec3(0.0f, 0.0f, 10.0f), glm::vec3(1.0f));
+  auto hand = Make("hand", {0, 0, 0}, fighter);
+  hand->AddComponent<BoxCollider>(glm::vec3(0.0f, 0.0f, -10.0f), glm::vec3(1.0f));
+  auto post = Box("post", {0, 0, -10}, {0.5f, 0.5f, 0.5f}, true);
+  auto crate = Box("crate", {1, 0, 0}, {0.5f, 0.5f, 0.5f});
+  Listen(fighter);
+  Listen(sight);
+  Listen(post);
+  Step();
+  // The body's own parts never trigger each other; the static crate sets off the sight volume.
+  EXPECT_EQ(Take(), (Lines{"sight enter crate", "fighter enter crate", "fighter enter post", "post enter hand"}));
+}
+
+TEST_F(TriggerEventsTest, ABodyCarryingOnlyATriggerFliesThroughAndReportsWhatItMeets) {
+  auto wall = Box("wall", {5, 0, 0}, {1, 4, 4});
+  auto shell = Make("shell", {0, 0, 0});
+  auto body = shell->AddComponent<Rigidbody>();
+  body->set_useGravity(false);
+  shell->AddComponent<SphereCollider>(glm::vec3(0.0f), 0.2f)->set_isTrigger(true);
+  Listen(shell);
+  body->set_velocity({10, 0, 0});
+  Step(50);
+  EXPECT_GT(shell->transform().position().x, 9.0f);  // nothing stopped it
+  EXPECT_EQ(lines.front(), "shell enter wall");
+  EXPECT_EQ(lines.back(), "shell exit wall");
+}
+
+class Thrower : public engine::Component {
+ protected:
+  void OnTriggerEnter(const Ref<Collider>&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(TriggerEventsTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
+  testing_support::LogCapture log;
+  auto zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+  zone->AddComponent<Thrower>();
+  Listen(zone);
+  Mover("mover", {0, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), Lines{"zone enter mover"});
+  EXPECT_TRUE(log.Contains("OnTriggerEnter of 'zone' threw: boom"));
+}
+
+}  // namespace
+}  // namespace physics_test
