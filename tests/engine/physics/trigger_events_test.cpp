@@ -147,6 +147,20 @@ TEST_F(TriggerEventsTest, ALayerChangeBringsNoExitAndNoSecondEnter) {
   EXPECT_EQ(Take(), Lines{"zone stay mover"});
 }
 
+TEST_F(TriggerEventsTest, SwitchingABodyBetweenKinematicAndDynamicKeepsItsContacts) {
+  auto zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+  auto mover = Mover("mover", {0, 0, 0});
+  Listen(zone);
+  Step();
+  auto body = mover->GetComponent<Rigidbody>();
+  body->set_useGravity(false);
+  body->set_isKinematic(false);
+  Step();
+  body->set_isKinematic(true);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"zone enter mover", "zone stay mover", "zone stay mover"}));
+}
+
 TEST_F(TriggerEventsTest, ADestroyedColliderGetsNoExitAndNoMoreEvents) {
   auto zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
   auto mover = Mover("mover", {0, 0, 0});
