@@ -1,0 +1,190 @@
+#include "game/gameplay/character/practice_arena.h"
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/shape_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/audio_manager.h"
+#include "game/core/ui_manager.h"
+#include "game/core/vibration_manager.h"
+#include "game/data/user_local_data.h"
+#include "game/data/common_data.h"
+#include "game/gameplay/arena/enemy.h"
+#include "game/gameplay/arena/enemy_status.h"
+#include "game/gameplay/character/animator_helper.h"
+#include "game/gameplay/character/character_deal_damage_hit_box.h"
+#include "game/gameplay/character/character_level_controller.h"
+#include "game/gameplay/character/fighter_animator_controllers.h"
+#include "game/gameplay/character/fighter_template_parts.h"
+#include "game/gameplay/character/player.h"
+#include "game/gameplay/character/player_templates.h"
+#include "game/ui/fight/health_bar.h"
+#include "game/ui/fight/in_fight_screen.h"
+#include "game/ui/fight/start_fight_prepare_screen.h"
+
+namespace Gameplay::Character::Practice {
+
+namespace {
+
+using CommonData::ConstUiName;
+using engine::GameObject;
+using engine::Ref;
+using engine::RectTransform;
+using engine::Transform;
+
+constexpr int kBoardRows = 16;
+constexpr int kFloatingTexts = 8;
+
+Ref<engine::Text> Label(const std::string& name, const Ref<Transform>& parent) {
+  return GameObject::CreateWith<RectTransform>(name, parent)->AddComponent<engine::Text>();
+}
+
+template <class Container>
+Ref<Container> FloatingTexts(const std::string& name, const Ref<Transform>& parent) {
+  auto object = GameObject::CreateWith<RectTransform>(name, parent);
+  auto container = object->AddComponent<Container>();
+  for (int i = 0; i < kFloatingTexts; ++i) {
+    auto slot = GameObject::CreateWith<RectTransform>(name + "Slot", object->transformRef());
+    Label("Txt", slot->transformRef());
+    slot->SetActive(false);
+    container->showThenDisappearTxtList.push_back(slot->transformRef().As<RectTransform>());
+  }
+  return container;
+}
+
+Ref<UI::UIBase> InFightScreen(const Ref<Transform>& root) {
+  using namespace UI::Screen::InFight;
+  auto object = GameObject::CreateWith<RectTransform>(ConstUiName::InFightScreen, root);
+  auto screen = object->AddComponent<UI::Screen::InFight::InFightScreen>();
+  auto kills = GameObject::CreateWith<RectTransform>("KillCount", object->transformRef());
+  screen->killCountTxt = kills->AddComponent<KillCountTxt>();
+  screen->killCountTxt->killCountTxt = Label("KillCountLabel", kills->transformRef());
+  screen->inGameLevelBar = GameObject::CreateWith<RectTransform>("LevelBar", object->transformRef())
+                               ->AddComponent<InGameLevelBar>();
+  auto board = GameObject::CreateWith<RectTransform>("Board", object->transformRef());
+  screen->boardRankingContainer = board->AddComponent<BoardRanking::BoardRankingContainer>();
+  for (int i = 0; i < kBoardRows; ++i) {
+    auto row = GameObject::CreateWith<RectTransform>("Row", board->transformRef());
+    auto child = row->AddComponent<BoardRanking::BoardRankingChild>();
+    child->nameTxt = Label("Name", row->transformRef());
+    child->pointTxt = Label("Point", row->transformRef());
+    screen->boardRankingContainer->boardRankingChildren.push_back(child);
+  }
+  return screen;
+}
+
+Ref<UI::UIBase> TextScreen(const Ref<Transform>& root) {
+  using namespace UI::Screen::TextDisplay;
+  auto object = GameObject::CreateWith<RectTransform>(ConstUiName::StartFightPrepareScreen, root);
+  auto screen = object->AddComponent<StartFightPrepareScreen>();
+  screen->damageTxtContainer = FloatingTexts<DamageTxtContainer>("DamageTxt", object->transformRef());
+  screen->healthTxtContainer = FloatingTexts<HealthTxtContainer>("HealthTxt", object->transformRef());
+  return screen;
+}
+
+Ref<UI::UIBase> ClosedScreen(const char* name, const Ref<Transform>& root) {
+  auto object = GameObject::CreateWith<RectTransform>(name, root);
+  auto screen = object->AddComponent<UI::UIBase>();
+  object->SetActive(false);
+  return screen;
+}
+
+Ref<GameObject> Block(const std::string& name, const glm::vec3& position, const glm::vec3& size) {
+  auto object = GameObject::Create(name);
+  object->transform().set_position(position);
+  object->AddComponent<engine::BoxCollider>(glm::vec3(0.0f), size);
+  object->AddComponent<engine::MeshRenderer>(engine::Shape::Box, size, engine::Color{0.5f, 0.5f, 0.45f, 1.0f});
+  return object;
+}
+
+}  // namespace
+
+Ref<GameObject> BuildScreens() {
+  engine::ConstructionScope scope;
+  auto root = GameObject::CreateWith<RectTransform>("UIRoot");
+  const auto at = root->transformRef();
+  std::vector<Ref<UI::UIBase>> screens{InFightScreen(at), TextScreen(at), ClosedScreen(ConstUiName::ReviveScreen, at)};
+  root->AddComponent<Manager::UIManager>()->uiScreenAndPopupList = screens;
+  root->AddComponent<Manager::AudioManager>();
+  root->AddComponent<Manager::VibrationManager>();
+  return root;
+}
+
+void BuildStage(float wallDistance) {
+  engine::ConstructionScope scope;
+  Block("Floor", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
+  Block("Wall", {0.0f, 1.5f, wallDistance}, {40.0f, 3.0f, 1.0f});
+  auto camera = GameObject::Create("Main Camera");
+  camera->set_tag(engine::Camera::kMainCameraTag);
+  camera->transform().SetPositionAndRotation({0.0f, 9.0f, -9.0f}, engine::math::Euler(40.0f, 0.0f, 0.0f));
+  camera->AddComponent<engine::Camera>();
+}
+
+Ref<Player::Player> SpawnPlayer(const glm::vec3& position) {
+  auto object = engine::Instantiate(Player::PlayerTemplates::Fight(), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  auto player = object->GetComponent<Player::Player>();
+  auto& status = *player->characterStatus;
+  status.CharName = Data::UserLocalData::Instance().PlayerName;
+  status.UpdatePlayerStatusOnStart();
+  status.charId = CommonData::MiscParam::PlayerStatusCharId;
+  player->healthBar->SetProgress(static_cast<float>(status.MinusHealth), static_cast<float>(status.Health),
+                                 player->characterLevelController->CurrentLevel());
+  return player;
+}
+
+Ref<Enemy::Enemy> SpawnSparringBot(const SparringBot& spec) {
+  namespace Parts = FighterTemplateParts;
+  Ref<Enemy::Enemy> bot;
+  {
+    engine::ConstructionScope scope;
+    auto root = GameObject::Create("Bot_" + spec.name);
+    root->transform().SetPositionAndRotation(spec.position, engine::math::Euler(0.0f, 180.0f, 0.0f));
+    root->set_layer(engine::Layers::Define(Player::Weapon::Sword::CharacterDealDamageHitBox::CharacterLayer));
+    auto body = root->AddComponent<engine::Rigidbody>();
+    body->set_isKinematic(true);
+    root->AddComponent<engine::CapsuleCollider>(glm::vec3(0.0f, 1.0f, 0.0f), 0.4f, 2.0f);
+
+    bot = root->AddComponent<Enemy::Enemy>();
+    auto animator = root->AddComponent<engine::Animator>(Player::FighterAnimatorControllers::Sword());
+    bot->animatorHelper = root->AddComponent<Player::AnimatorHelper>();
+    bot->animatorHelper->currentAnimator = animator;
+    bot->animatorHelper->swordAnimatorController = Player::FighterAnimatorControllers::Sword();
+    bot->animatorHelper->bazookaAnimatorController = Player::FighterAnimatorControllers::Bazooka();
+
+    auto status = root->AddComponent<Enemy::EnemyStatus>();
+    status->currentEnemy = bot;
+    status->charId = spec.charId;
+    status->CharName = spec.name;
+    status->Health = spec.health;
+    status->Damage = spec.damage;
+    bot->characterStatus = status;
+    bot->characterLevelController = root->AddComponent<Player::CharacterLevelController>();
+    bot->characterLevelController->characterStatus = status;
+    bot->characterLevelController->isBot = true;
+    bot->vfxHelper = Parts::AddEffects(*root);
+    bot->healthBar = Parts::AddHealthBar(*root);
+
+    auto model = GameObject::Create("Model", root->transformRef());
+    model->transform().set_localPosition({0.0f, 1.0f, 0.0f});
+    model->AddComponent<engine::MeshRenderer>(engine::Shape::Capsule, glm::vec3(0.8f, 2.0f, 0.8f),
+                                              engine::Color{0.9f, 0.4f, 0.3f, 1.0f});
+    bot->disableOnDie = model;
+    const auto hand = Parts::Point("SwordHand", root->transformRef(), {0.45f, 1.1f, 0.3f});
+    Parts::AddSword(*root, animator, status, hand, false);
+  }
+  auto& status = *bot->characterStatus;
+  status.AssignCharacterStatusToWeaponAndMovement(true);
+  status.StartFightPrepareScreen = Manager::UIManager::Instance()->GetUI<UI::Screen::TextDisplay::StartFightPrepareScreen>(
+      ConstUiName::StartFightPrepareScreen);
+  bot->healthBar->SetProgress(static_cast<float>(status.MinusHealth), static_cast<float>(status.Health),
+                              bot->characterLevelController->CurrentLevel());
+  return bot;
+}
+
+}  // namespace Gameplay::Character::Practice

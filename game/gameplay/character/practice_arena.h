@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/engine.h"
+#include "game/gameplay/character/practice_data.h"
+
+namespace Gameplay::Character::Enemy {
+class Enemy;
+}
+namespace Gameplay::Character::Player {
+class Player;
+}
+
+// A small stage for trying the fighters out, standing in for the arena, the spawner and the fight
+// screens: the fighters' demo fight and their tests build on it.
+namespace Gameplay::Character::Practice {
+
+// The screens the fighters talk to, under one root with the screen registry, the audio and the
+// vibration managers: "InFightScreen" (kill count, level bar, ranking board) and
+// "StartFightPrepareScreen" (floating numbers) open, "ReviveScreen" closed.
+engine::Ref<engine::GameObject> BuildScreens();
+
+// A floor, a wall along +z at wallDistance, and the main camera looking down the +z axis.
+void BuildStage(float wallDistance = 12.0f);
+
+// The player's fighter from its fight template at `position`, set up as the spawner does: the
+// profile's name, its status from the profile, charId -1, its bar filled.
+engine::Ref<Player::Player> SpawnPlayer(const glm::vec3& position);
+
+struct SparringBot {
+  glm::vec3 position{0.0f};
+  int charId = 0;
+  std::string name = "Sparring";
+  int health = 100;
+  int damage = 10;
+};
+
+// A bot-like fighter with a status, a level controller, a sword and a kinematic body on layer
+// "Character", facing -z.
+engine::Ref<Enemy::Enemy> SpawnSparringBot(const SparringBot& bot);
+
+}  // namespace Gameplay::Character::Practice
