@@ -9,6 +9,7 @@
 #include "game/gameplay/character/character_status.h"
 #include "game/gameplay/character/fighter_animator_controllers.h"
 #include "game/gameplay/character/impact_receiver.h"
+#include "game/gameplay/character/melee_attack.h"
 #include "game/gameplay/character/player_templates.h"
 #include "game/gameplay/character/third_person_controller.h"
 #include "game/gameplay/character/use_weapon_controller.h"
@@ -27,6 +28,13 @@ using engine::Ref;
 using Gameplay::Character::Player::FighterAnimatorControllers;
 using Gameplay::Character::Player::Player;
 using Utils::Pattern::Observer;
+
+// Stands in for the bazooka: counts the attacks it is asked for.
+class CountingWeapon : public engine::Component, public Gameplay::Character::Player::Weapon::IWeapon {
+ public:
+  void Attack() override { ++attacks; }
+  int attacks = 0;
+};
 
 class PlayerTest : public PlayerArenaTest {
  protected:
@@ -142,6 +150,22 @@ TEST_F(PlayerTest, ARevivedPlayerFightsOnAtFullHealthWithTheBazookaAndKeepsItsLe
   // A second death goes the same way.
   Kill();
   EXPECT_FALSE(player->owner().activeSelf());
+}
+
+TEST_F(PlayerTest, TheWeaponIsChosenWhenEnabledTheBazookaOnlyAfterARevive) {
+  auto bazooka = player->owner().AddComponent<CountingWeapon>();
+  auto& weapons = *player->useWeaponController;
+  weapons.bazookaAttack = bazooka;
+  Observer::Instance().Notify(ConstSignalName::StartFightSignal);
+  weapons.Attack();
+  EXPECT_EQ(bazooka->attacks, 0);
+  EXPECT_FALSE(weapons.meleeAttack->canAttack);  // the sword swings
+
+  Kill();
+  RunFor(2.5);
+  Revive();
+  weapons.Attack();
+  EXPECT_EQ(bazooka->attacks, 1);
 }
 
 TEST_F(PlayerTest, AKnockBackPushesTenUnitsPerSecondAlongTheHitAndDiesAway) {
