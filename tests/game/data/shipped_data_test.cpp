@@ -25,11 +25,18 @@ using namespace Blueprint::BlueprintData;
 using ProjectUtils::BlueprintHelper;
 using ProjectUtils::StringHelper;
 
-const std::vector<std::string> kSlots = {"Head", "Arm", "Leg", "Wing", "Tail", "Body"};
-const std::vector<std::string> kRarities = {"Common", "Rare", "Epic", "Legendary"};
-const std::vector<std::string> kUnlockKinds = {"Default", "UnlockByKill", "TrophyPoint", "Ads", "Coin", "Diamond"};
-const std::vector<std::string> kRewardKinds = {"Coin", "Diamond", "BodyPart", "Sword", "Chest"};
-const std::vector<std::string> kChestSizes = {"Small", "Big", "Giant"};
+// The vocabulary the code compares the cells with, taken from the game's own name tables.
+using Slot = CommonData::ConstBodyPartNameFromBlueprint;
+using Rarity = CommonData::ConstCategoryFromBlueprint;
+using Unlock = CommonData::ConstUnlockConditionFromBlueprint;
+using Reward = CommonData::ConstRewardUiTrophyRoad;
+const std::vector<std::string> kSlots = {Slot::Head, Slot::Arm, Slot::Leg, Slot::Wing, Slot::Tail, Slot::Body};
+const std::vector<std::string> kRarities = {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
+const std::vector<std::string> kUnlockKinds = {Unlock::Default, Unlock::UnlockByKill, Unlock::TrophyPoint,
+                                               Unlock::Ads,     Unlock::Coin,         Unlock::Diamond};
+const std::vector<std::string> kRewardKinds = {Reward::Coin, Reward::Diamond, Reward::BodyPart, Reward::Sword,
+                                               Reward::Chest};
+const std::vector<std::string> kChestSizes = {Reward::ChessTypeSmall, Reward::ChessTypeBig, Reward::ChessTypeGiant};
 
 bool In(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
