@@ -104,7 +104,6 @@ class FightReporter : public engine::Component {
   }
 
   std::vector<Seen> fighters_;
-  bool reviveOpen_ = false;
 };
 
 // Plays both sides of the fight.
