@@ -6,6 +6,7 @@
 #include "app/demo_scene.h"
 #include "game/data/data_demo.h"
 #include "app/options.h"
+#include "app/world_demo_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/storage/file_settings_store.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   engine::Settings::Install(std::make_shared<engine::FileSettingsStore>(dataDir));
   if (options.scene == "engine") {
     app::RegisterDemoScene(runtime, 0);
+  } else if (options.scene == "world") {
+    app::RegisterWorldDemoScene(runtime, 0);
   } else if (options.scene == "data") {
     Data::RegisterDataDemoScene(runtime, 0);
   } else {

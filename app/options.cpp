@@ -23,6 +23,7 @@ T ParseNumber(std::string_view flag, std::string_view text) {
 const char* UsageText() {
   return "usage: arena [--scene NAME] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
          "  --scene NAME   engine: lifecycle, routine, invoke, tween and a saved setting\n"
+         "                 world: physics, a trigger, a navigation agent and an animator\n"
          "                 data (default): the game's tables, profile, atlases and sound\n"
          "  --frames N     run N frames (1/60 s each) and quit\n"
          "  --seconds S    run S seconds of game time and quit\n"
