@@ -2,7 +2,12 @@
 # Keeping modules apart keeps link dependencies honest (engine knows nothing of the game).
 
 function(arena_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  else()
+    target_compile_options(${target} PRIVATE -Wshadow-uncaptured-local)
+  endif()
   if(ARENA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

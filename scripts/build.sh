@@ -7,5 +7,8 @@ werror=OFF
 if [ "${CI:-}" = "true" ]; then
   werror=ON
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARENA_WERROR="$werror" >/dev/null
+# clang++: GCC 12 (Debian 12's g++) destroys lambda temporaries inside co_await expressions twice,
+# and the game's routines are full of them.
+cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DARENA_WERROR="$werror" >/dev/null
 cmake --build build --parallel "$(nproc)"

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake ninja-build clang pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libglm-dev libbullet-dev librecast-dev)
 
 missing=()

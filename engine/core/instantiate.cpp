@@ -31,9 +31,10 @@ class Instantiation {
  public:
   static Ref<GameObject> CloneTree(const GameObject& original, const Ref<Transform>& parent,
                                    ReferenceMap& map, std::vector<std::shared_ptr<Component>>& created) {
-    auto transformCloner = detail::FindCloner(typeid(original.transformUnchecked()));
-    if (transformCloner == nullptr) detail::ThrowNotCopyable(typeid(original.transformUnchecked()));
-    auto transform = std::static_pointer_cast<Transform>(transformCloner(original.transformUnchecked()));
+    const Transform& originalTransform = original.transformUnchecked();
+    auto transformCloner = detail::FindCloner(typeid(originalTransform));
+    if (transformCloner == nullptr) detail::ThrowNotCopyable(typeid(originalTransform));
+    auto transform = std::static_pointer_cast<Transform>(transformCloner(originalTransform));
     Ref<GameObject> copy = GameObject::CreateInternal(original.name(), transform, parent);
     copy->set_tag(original.tag());
     copy->set_layer(original.layer());

@@ -288,7 +288,9 @@ void Runtime::CompleteLoad(const PendingSceneOp& op) {
     activeScene_ = nullptr;
     for (auto& scene : old) UnloadScene(*scene);
   }
-  const auto& [name, builder] = sceneBuilders_.at(op.buildIndex);
+  const auto& entry = sceneBuilders_.at(op.buildIndex);
+  const std::string& name = entry.first;
+  const SceneBuilder& builder = entry.second;
   scenes_.push_back(std::make_unique<Scene>(op.buildIndex, name, nextSceneHandle_++));
   Scene* scene = scenes_.back().get();
   if (op.mode == LoadSceneMode::Single || activeScene_ == nullptr) activeScene_ = scene;

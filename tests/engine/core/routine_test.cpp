@@ -330,3 +330,36 @@ TEST_F(RoutineTest, ARoutineThatDestroysItsOwnerAtOnceEndsSafely) {
 
 }  // namespace
 }  // namespace core_test
+
+namespace {
+
+// A capturing lambda written inside the co_await expression lives in the routine's frame across
+// the wait. Some compilers destroy such a temporary twice; this pins the toolchain we build with.
+class CapturingWaiter : public engine::Component {
+ public:
+  std::shared_ptr<int> shared = std::make_shared<int>(1);
+  bool done = false;
+
+ protected:
+  void Start() override { StartCoroutine(Wait()); }
+
+ private:
+  engine::Routine Wait() {
+    auto captured = shared;
+    co_await engine::WaitUntil([captured] { return *captured == 2; });
+    done = true;
+  }
+};
+
+TEST(RoutineCaptureTest, ALambdaTemporaryInAWaitIsDestroyedOnce) {
+  engine::Runtime runtime;
+  auto waiter = engine::GameObject::Create("waiter")->AddComponent<CapturingWaiter>();
+  runtime.RunFrames(3);
+  EXPECT_EQ(waiter->shared.use_count(), 3);  // ours, the frame's copy, the lambda's
+  *waiter->shared = 2;
+  runtime.RunFrames(2);
+  EXPECT_TRUE(waiter->done);
+  EXPECT_EQ(waiter->shared.use_count(), 1);
+}
+
+}  // namespace
