@@ -176,7 +176,7 @@ TEST_F(ShippedDataTest, StatsStayInTheStatPanelsRangeAndFightsTakeAFewHits) {
   for (const auto& sword : swords()) strongestSword = std::max(strongestSword, sword.Damage);
 
   // Per slot the best and the worst part by each stat; wing and tail may also be left off.
-  Build most, least;
+  Build most;
   int mostSpeed = 0, leastSpeed = 0;
   for (const auto& slot : kSlots) {
     const bool optional = slot == "Wing" || slot == "Tail";
