@@ -5,6 +5,7 @@
 
 #include "app/demo_scene.h"
 #include "game/data/data_demo.h"
+#include "game/gameplay/character/fight_demo.h"
 #include "app/options.h"
 #include "app/world_demo_scene.h"
 #include "engine/core/engine.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     app::RegisterDemoScene(runtime, 0);
   } else if (options.scene == "world") {
     app::RegisterWorldDemoScene(runtime, 0);
+  } else if (options.scene == "fight") {
+    Gameplay::Character::Practice::RegisterFighterDemoScene(runtime, 0);
   } else if (options.scene == "data") {
     Data::RegisterDataDemoScene(runtime, 0);
   } else {

@@ -25,6 +25,7 @@ const char* UsageText() {
          "  --scene NAME   engine: lifecycle, routine, invoke, tween and a saved setting\n"
          "                 world: physics, a trigger, a navigation agent and an animator\n"
          "                 data (default): the game's tables, profile, atlases and sound\n"
+         "                 fight: a scripted fight of the player's fighter against a sparring bot\n"
          "  --frames N     run N frames (1/60 s each) and quit\n"
          "  --seconds S    run S seconds of game time and quit\n"
          "  --seed N       seed of the random generators\n"
