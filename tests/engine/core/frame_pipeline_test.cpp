@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,6 +37,11 @@ Routine WaitFor(Journal& journal, engine::WaitAwaiter wait, std::string name) {
 engine::Task<> TaskFrame(Journal& journal) {
   co_await engine::Async::DelayFrame(1);
   journal.Add("task frame wait");
+}
+
+engine::Task<> TaskWaitFor(Journal& journal, engine::WaitAwaiter wait, std::string name) {
+  co_await std::move(wait);
+  journal.Add(name);
 }
 
 class FramePipelineTest : public CoreTest {};
@@ -79,6 +86,44 @@ TEST_F(FramePipelineTest, OneFrameRunsItsStagesInOrder) {
                    "probe.LateUpdate", "loaded.LateUpdate",                      // LateUpdate
                    "end-of-frame wait",                                          // end of frame
                    "deferred destroy"}));                                        // destroys
+}
+
+// The update-stage resumption of frame F comes after Update of F: a wait asked for in Update
+// (a delay of 0, a wait-until whose condition already holds) still ends in frame F + 1.
+TEST_F(FramePipelineTest, WaitsAskedForDuringUpdateEndInTheNextFrameAtTheEarliest) {
+  namespace Async = engine::Async;
+  int tests = 0;
+  auto holds = [&tests] {
+    ++tests;
+    return true;
+  };
+  using Start = std::function<void(Recorder&)>;
+  const std::vector<std::pair<const char*, Start>> cases = {
+      {"routine, next frame", [&](Recorder& self) { self.StartCoroutine(WaitFor(journal, engine::NextFrame(), "over")); }},
+      {"routine, 0 s", [&](Recorder& self) { self.StartCoroutine(WaitFor(journal, engine::WaitForSeconds(0.0), "over")); }},
+      {"routine, wait-until", [&](Recorder& self) { self.StartCoroutine(WaitFor(journal, engine::WaitUntil(holds), "over")); }},
+      {"task, delay 0", [&](Recorder&) { TaskWaitFor(journal, Async::Delay(0), "over").Forget(); }},
+      {"task, unscaled delay 0", [&](Recorder&) { TaskWaitFor(journal, Async::Delay(0, true), "over").Forget(); }},
+      {"task, one frame", [&](Recorder&) { TaskWaitFor(journal, Async::DelayFrame(1), "over").Forget(); }},
+      {"task, wait-until", [&](Recorder&) { TaskWaitFor(journal, Async::WaitUntil(holds), "over").Forget(); }},
+  };
+  auto probe = Recorded("probe");
+  runtime.Step();
+  for (const auto& [name, start] : cases) {
+    SCOPED_TRACE(name);
+    journal.Clear();
+    tests = 0;
+    bool armed = true;
+    probe->On("Update", [&armed, &start](Recorder& self) {
+      if (std::exchange(armed, false)) start(self);
+    });
+    runtime.Step();
+    const auto asked = runtime.time().frameCount;
+    EXPECT_EQ(journal.Count("over"), 0);
+    EXPECT_EQ(tests, 0) << "a condition is not tested in the frame it was asked for";
+    runtime.Step();
+    EXPECT_EQ(journal.FramesOf("over"), (std::vector<std::int64_t>{asked + 1}));
+  }
 }
 
 TEST_F(FramePipelineTest, ModulesAreCreatedOnceAndFound) {

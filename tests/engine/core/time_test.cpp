@@ -99,6 +99,24 @@ TEST_F(TimeTest, TimeScaleZeroStopsSecondsWaitsButNotFrameOrRealtimeWaits) {
   EXPECT_EQ(journal.FramesOf("scaled"), (Frames{66}));
 }
 
+TEST_F(TimeTest, TimeScaleZeroStopsTheFixedSteps) {
+  runtime.time().fixedDeltaTime = 1.0 / 60.0;
+  owner->StartCoroutine([](Journal& j) -> Routine {
+    co_await engine::WaitForFixedUpdate();
+    j.Add("fixed wait over");
+  }(journal));
+  Time::SetTimeScale(0.0f);
+  runtime.RunFrames(30);
+  EXPECT_EQ(journal.Count("owner.FixedUpdate"), 0);
+  EXPECT_EQ(journal.Count("fixed wait over"), 0);
+
+  // Half speed: one fixed step every second frame.
+  Time::SetTimeScale(0.5f);
+  runtime.RunFrames(4);
+  EXPECT_EQ(journal.FramesOf("owner.FixedUpdate"), (Frames{32, 34}));
+  EXPECT_EQ(journal.FramesOf("fixed wait over"), (Frames{32}));
+}
+
 TEST_F(TimeTest, ZeroFixedDeltaTimeMeansNoFixedStepsAndNoBurstAfterwards) {
   owner->StartCoroutine([](Journal& j) -> Routine {
     co_await engine::WaitForFixedUpdate();
