@@ -7,18 +7,21 @@
 namespace {
 
 TEST(LogManagerTest, SwitchesTheConsoleOffAtStartWhateverShowLogSaysWhileCaptureGoesOn) {
-  engine::Runtime runtime;
-  engine::Log::SetEnabled(true);
-  auto manager = engine::GameObject::Create("LogManager")->AddComponent<Utils::LogManager>();
-  manager->showLog = true;
-  EXPECT_TRUE(engine::Log::Enabled());
-  runtime.Step();
-  EXPECT_FALSE(engine::Log::Enabled());
+  for (bool showLog : {true, false}) {
+    SCOPED_TRACE(showLog ? "showLog set" : "showLog not set");
+    engine::Runtime runtime;
+    engine::Log::SetEnabled(true);
+    auto manager = engine::GameObject::Create("LogManager")->AddComponent<Utils::LogManager>();
+    manager->showLog = showLog;
+    EXPECT_TRUE(engine::Log::Enabled());
+    runtime.Step();
+    EXPECT_FALSE(engine::Log::Enabled());
 
-  testing_support::LogCapture log;
-  engine::Log::Warning("still captured");
-  EXPECT_TRUE(log.Contains("still captured"));
-  engine::Log::SetEnabled(true);
+    testing_support::LogCapture log;
+    engine::Log::Warning("still captured");
+    EXPECT_TRUE(log.Contains("still captured"));
+    engine::Log::SetEnabled(true);
+  }
 }
 
 }  // namespace

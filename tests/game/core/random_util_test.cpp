@@ -40,6 +40,18 @@ TEST(RandomUtilTest, RangeBoundsAndListDraws) {
   EXPECT_EQ(RandomUtil::GetIndexesOfValueFromArray({4, 1, 4, 4}, 4), (std::vector<int>{0, 2, 3}));
 }
 
+// Which generator a helper draws from is part of its definition: these three use `random`.
+TEST(RandomUtilTest, BooleanAndEnumDrawsComeFromTheirGenerator) {
+  enum class Side { Left, Right, Up };
+  RandomUtil::random().Script({1, 0, 1 << 30, (1 << 30) - 1, 2});
+  EXPECT_TRUE(RandomUtil::RandomBoolean());
+  EXPECT_FALSE(RandomUtil::RandomBoolean());
+  EXPECT_TRUE(RandomUtil::NextBoolean());
+  EXPECT_FALSE(RandomUtil::NextBoolean());
+  EXPECT_EQ(RandomUtil::RandomEnum<Side>(3), Side::Up);
+  EXPECT_EQ(RandomUtil::random().scriptedRemaining(), 0u);
+}
+
 TEST(RandomUtilTest, PercentDrawsIncludeBothEnds) {
   engine::ScopedRandom scoped;
   scoped.generator().ScriptFloats({100.0f, 0.0f, 0.001f});

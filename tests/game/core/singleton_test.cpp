@@ -118,6 +118,40 @@ TEST(SingletonTest, ReadBeforeCreationFindsByAnyDerivedTypeAndIsNotKeptAlive) {
   EXPECT_FALSE(found);
 }
 
+TEST(SingletonTest, WithoutTheFlagTheInstanceGoesWithItsScene) {
+  Runtime runtime;
+  runtime.RegisterScene(0, "lobby", [](engine::Scene&) { GameObject::Create("service")->AddComponent<Service>(); });
+  runtime.RegisterScene(1, "fight", [](engine::Scene&) {});
+  runtime.LoadScene(0);
+  runtime.Step();
+  auto first = Service::Instance();
+  ASSERT_TRUE(first);
+  runtime.LoadScene(1);
+  runtime.Step();
+  EXPECT_FALSE(first);
+  testing_support::LogCapture log;
+  EXPECT_FALSE(Service::Instance());
+  EXPECT_EQ(log.Count("[SINGLETON] The class Service could not be found in the scene!"), 1);
+}
+
+// A destroyed duplicate clears the field too: the next read searches again, and does not find
+// an instance whose object is inactive at that moment.
+TEST(SingletonTest, ADestroyedDuplicateClearsTheFieldSoTheNextReadSearches) {
+  Runtime runtime;
+  auto originalObject = GameObject::Create("service");
+  auto original = originalObject->AddComponent<Service>();
+  ASSERT_EQ(Service::Instance().get(), original.get());
+  originalObject->SetActive(false);
+  GameObject::Create("copy")->AddComponent<Service>();
+  runtime.Step();
+
+  testing_support::LogCapture log;
+  EXPECT_FALSE(Service::Instance());
+  EXPECT_EQ(log.Count("[SINGLETON] The class Service could not be found in the scene!"), 1);
+  originalObject->SetActive(true);
+  EXPECT_EQ(Service::Instance().get(), original.get());
+}
+
 TEST(SingletonTest, MissingInstanceWarnsOnEveryRead) {
   Runtime runtime;
   testing_support::LogCapture log;

@@ -79,6 +79,7 @@ TEST_F(UIManagerTest, SwitchWithoutOutroOpensBeforeClosingWithinTheCall) {
 TEST_F(UIManagerTest, OutroWaitIsScaledTime) {
   Build({{"InFightScreen", 1.0}, {"VictoryScreen", 0}});
   UIManager::Instance()->OpenUI("InFightScreen");
+  events.clear();
   engine::Time::SetTimeScale(0.5f);
   UIManager::Instance()->OpenUI("VictoryScreen", "InFightScreen");
   EXPECT_EQ(screens["InFightScreen"]->outroAnimation->state(), engine::PlayState::Playing);
@@ -89,6 +90,7 @@ TEST_F(UIManagerTest, OutroWaitIsScaledTime) {
   runtime.Step();
   EXPECT_TRUE(Active("VictoryScreen"));
   EXPECT_FALSE(Active("InFightScreen"));
+  EXPECT_EQ(events, (std::vector<std::string>{"VictoryScreen enable", "InFightScreen disable"}));
 }
 
 TEST_F(UIManagerTest, ClosingAHiddenScreenWithAnOutroRunsTheContinuationAtOnce) {
@@ -106,13 +108,17 @@ TEST_F(UIManagerTest, ReopeningRunsEnableAndIntroAgain) {
   EXPECT_EQ(screens["HomeScreen"]->introAnimation->state(), engine::PlayState::Playing);
 }
 
+// Both screens have outros: a name looked up only in the continuation would fail after the
+// outro, inside the routine, instead of in the caller.
 TEST_F(UIManagerTest, UnknownNameFailsInTheCallerWithNothingOpenedOrClosed) {
-  Build({{"HomeScreen", 0}, {"VictoryScreen", 1.0}});
+  Build({{"HomeScreen", 1.0}, {"VictoryScreen", 1.0}});
   UIManager::Instance()->OpenUI("HomeScreen");
   EXPECT_THROW(UIManager::Instance()->OpenUI("NoSuchScreen", "HomeScreen"), engine::KeyNotFoundError);
   EXPECT_THROW(UIManager::Instance()->OpenUI("VictoryScreen", "NoSuchScreen"), engine::KeyNotFoundError);
   EXPECT_THROW(UIManager::Instance()->CloseUI("NoSuchScreen"), engine::KeyNotFoundError);
   EXPECT_THROW(UIManager::Instance()->GetUIByName("NoSuchScreen"), engine::KeyNotFoundError);
+  EXPECT_NE(screens["HomeScreen"]->outroAnimation->state(), engine::PlayState::Playing);
+  runtime.RunFrames(120);
   EXPECT_TRUE(Active("HomeScreen"));
   EXPECT_FALSE(Active("VictoryScreen"));
 }
