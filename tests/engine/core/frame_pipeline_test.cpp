@@ -109,11 +109,12 @@ TEST_F(FramePipelineTest, WaitsAskedForDuringUpdateEndInTheNextFrameAtTheEarlies
   };
   auto probe = Recorded("probe");
   runtime.Step();
-  for (const auto& [name, start] : cases) {
-    SCOPED_TRACE(name);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.first);
     journal.Clear();
     tests = 0;
     bool armed = true;
+    const Start& start = test.second;
     probe->On("Update", [&armed, &start](Recorder& self) {
       if (std::exchange(armed, false)) start(self);
     });
