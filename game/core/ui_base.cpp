@@ -2,6 +2,8 @@
 
 namespace UI {
 
+UIBase::UIBase() { RegisterMethod("PlayIntro", &UIBase::PlayIntro); }
+
 void UIBase::OnEnable() {
   EnableFunc();
   if (introAnimation) introAnimation->Play();

@@ -11,6 +11,9 @@ namespace UI {
 // itself (EnableFunc) and plays its intro; closing plays the outro first when there is one.
 class UIBase : public engine::Component {
  public:
+  // PlayIntro is in the method table, so events bound by name can play the intro.
+  UIBase();
+
   // Either may be none.
   engine::Ref<engine::PlayableDirector> introAnimation;
   engine::Ref<engine::PlayableDirector> outroAnimation;

@@ -110,6 +110,16 @@ TEST_F(UIManagerTest, ReopeningRunsEnableAndIntroAgain) {
 
 // Both screens have outros: a name looked up only in the continuation would fail after the
 // outro, inside the routine, instead of in the caller.
+// PlayIntro is offered for binding by name (timeline and button events call the method table).
+TEST_F(UIManagerTest, PlayIntroCanBeCalledByName) {
+  Build({{"HomeScreen", 0}});
+  UIManager::Instance()->OpenUI("HomeScreen");
+  runtime.RunFrames(60);
+  ASSERT_EQ(screens["HomeScreen"]->introAnimation->state(), engine::PlayState::Stopped);
+  EXPECT_TRUE(screens["HomeScreen"]->CallMethod("PlayIntro"));
+  EXPECT_EQ(screens["HomeScreen"]->introAnimation->state(), engine::PlayState::Playing);
+}
+
 TEST_F(UIManagerTest, UnknownNameFailsInTheCallerWithNothingOpenedOrClosed) {
   Build({{"HomeScreen", 1.0}, {"VictoryScreen", 1.0}});
   UIManager::Instance()->OpenUI("HomeScreen");
