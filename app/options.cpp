@@ -27,7 +27,7 @@ const char* UsageText() {
          "                 data (default): the game's tables, profile, atlases and sound\n"
          "                 fight: a scripted fight of the player's fighter against a sparring bot\n"
          "  --frames N     run N frames (1/60 s each) and quit\n"
-         "  --seconds S    run S seconds of game time and quit\n"
+         "  --seconds S    run S seconds (1/60 s frames) and quit\n"
          "  --seed N       seed of the random generators\n"
          "  --data-dir DIR where the saved settings live (default: the user's data folder)\n";
 }
