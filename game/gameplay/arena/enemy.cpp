@@ -1,6 +1,13 @@
 #include "game/gameplay/arena/enemy.h"
 
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/rigidbody.h"
+#include "game/core/observer.h"
+#include "game/data/common_data.h"
+#include "game/gameplay/arena/enemy_body_part_controller.h"
 #include "game/gameplay/arena/enemy_status.h"
+#include "game/gameplay/arena/enemy_use_weapon_controller.h"
+#include "game/gameplay/arena/enemy_weapon_equip_controller.h"
 #include "game/gameplay/arena/head_renderer_helper.h"
 #include "game/gameplay/character/animator_helper.h"
 #include "game/gameplay/character/character_level_controller.h"
@@ -9,18 +16,29 @@
 
 namespace Gameplay::Character::Enemy {
 
+namespace {
+using CommonData::ConstSignalName;
+using Utils::Pattern::Observer;
+}  // namespace
+
 Enemy::Enemy() : headRendererHelper_(std::make_shared<::Gameplay::Enemy::Body::HeadRendererHelper>()) {}
 
 Enemy::Enemy(const Enemy& other)
     : engine::Component(other),
       ICharacterBase(other),
       IKnockBackable(other),
+      RandomMoveRadius(other.RandomMoveRadius),
       disableOnDie(other.disableOnDie),
       animatorHelper(other.animatorHelper),
       characterStatus(other.characterStatus),
       healthBar(other.healthBar),
       characterLevelController(other.characterLevelController),
       vfxHelper(other.vfxHelper),
+      enemyWeaponEquipController(other.enemyWeaponEquipController),
+      enemyBodyPartController(other.enemyBodyPartController),
+      enemyUseWeaponController(other.enemyUseWeaponController),
+      navMeshAgent(other.navMeshAgent),
+      rb(other.rb),
       headRendererHelper_(std::make_shared<::Gameplay::Enemy::Body::HeadRendererHelper>()) {}
 
 engine::Ref<Gameplay::Character::Player::CharacterStatus> Enemy::CharacterStatus() const { return characterStatus; }
@@ -30,13 +48,73 @@ engine::Ref<engine::Transform> Enemy::GetCurrentTransform() const {
   return owner().transformRef();
 }
 
+void Enemy::Start() {
+  ToggleAllProperties(false);
+  Observer::Instance().AddObserver(ConstSignalName::StartFightSignal, {this, &Enemy::OnStartFightSignal});
+  Observer::Instance().AddObserver(ConstSignalName::EndFightSignal, {this, &Enemy::OnStopFightSignal});
+}
+
+void Enemy::OnDestroy() {
+  // The spawner counts the dead before the handlers go, so the last death may still end the
+  // fight for this bot too.
+  Observer::Instance().Notify(ConstSignalName::EnemyDeadSignal);
+  Observer::Instance().RemoveObserver(ConstSignalName::StartFightSignal, {this, &Enemy::OnStartFightSignal});
+  Observer::Instance().RemoveObserver(ConstSignalName::EndFightSignal, {this, &Enemy::OnStopFightSignal});
+}
+
+void Enemy::Update() {
+  if (CurrentState == nullptr) return;
+  const float speed = navMeshAgent ? glm::length(navMeshAgent->velocity()) : 0.0f;
+  animatorHelper->PlayRunAnim(speed);
+  CurrentState->UpdateState(*this);
+}
+
+void Enemy::OnTriggerEnter(const engine::Ref<engine::Collider>& other) {
+  if (CurrentState != nullptr) CurrentState->OnTriggerEnter(*this, other);
+}
+
+void Enemy::OnTriggerStay(const engine::Ref<engine::Collider>& other) {
+  if (CurrentState != nullptr) CurrentState->OnTriggerStay(*this, other);
+}
+
 void Enemy::DisableAllProperties() {
   vfxHelper->PlayDieVfx();
   engine::Destroy(gameObject());
+  if (CurrentState != nullptr) CurrentState->ExitState(*this);
+  CurrentState = nullptr;
   ToggleAllProperties(false);
 }
 
-void Enemy::ToggleAllProperties(bool isTrue) { disableOnDie->SetActive(isTrue); }
+void Enemy::GetKnockedBack(const glm::vec3& force) {
+  knockBackForce = force;
+  if (IsPracticeDummy()) return;
+  SwitchState(KnockedBackState);
+}
+
+void Enemy::ToggleAllProperties(bool isTrue) {
+  if (disableOnDie) disableOnDie->SetActive(isTrue);
+  if (navMeshAgent) navMeshAgent->set_enabled(isTrue);
+}
+
+void Enemy::SwitchState(StateMachine::EnemyBaseState& enemyBaseState) {
+  if (CurrentState != nullptr) CurrentState->ExitState(*this);
+  CurrentState = &enemyBaseState;
+  CurrentState->EnterState(*this);
+}
+
+void Enemy::OnStartFightSignal(const std::any& /*data*/) {
+  ToggleAllProperties(true);
+  if (IsPracticeDummy()) return;
+  CurrentState = &RoamingAroundState;
+  CurrentState->EnterState(*this);
+}
+
+void Enemy::OnStopFightSignal(const std::any& /*data*/) {
+  if (CurrentState != nullptr) CurrentState->ExitState(*this);
+  CurrentState = nullptr;
+  ToggleAllProperties(false);
+  if (animatorHelper) animatorHelper->PlayRunAnim(0.0f);
+}
 
 void Enemy::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(disableOnDie);
@@ -45,6 +123,11 @@ void Enemy::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(healthBar);
   map.Remap(characterLevelController);
   map.Remap(vfxHelper);
+  map.Remap(enemyWeaponEquipController);
+  map.Remap(enemyBodyPartController);
+  map.Remap(enemyUseWeaponController);
+  map.Remap(navMeshAgent);
+  map.Remap(rb);
 }
 
 }  // namespace Gameplay::Character::Enemy

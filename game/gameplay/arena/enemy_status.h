@@ -6,11 +6,22 @@ namespace Gameplay::Character::Enemy {
 
 class Enemy;
 
-// A bot's status. This names the bot as the status's fighter; the draw of the bot's build comes
-// with the bot's loadout.
+// A bot's status: what its worn parts and sword give, plus upgrade rows drawn around the
+// player's own upgrade levels, added to the template's starting values.
 class EnemyStatus : public Gameplay::Character::Player::CharacterStatus {
  public:
   engine::Ref<Enemy> currentEnemy;
+
+  // The status at placement, after the loadout: parts, sword, drawn upgrades, then applied and
+  // tied to the floating-number screen.
+  void RandomEnemyStatus(const engine::Ref<Enemy>& enemy);
+  void UpdateStatusFromBodyPart(const Enemy& enemy);
+  void UpdateStatusFromSword(const Enemy& enemy);
+  // One draw per stat, in the order health, damage, speed.
+  void UpdateStatusByRandomUpgradeLevel();
+  // A level from playerStatus - 2 to playerStatus + 2, uniformly, kept within 1 and the number
+  // of upgrade rows minus one.
+  static int GetRandomBasicStatusLevel(int playerStatus);
 
   // Applies Speed (which moves no bot) and Damage when asked, and names the bot.
   void AssignCharacterStatusToWeaponAndMovement(bool isUpdateDamage) override;

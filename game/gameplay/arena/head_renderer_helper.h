@@ -9,6 +9,10 @@ namespace Gameplay::Enemy::Body {
 class HeadRendererHelper {
  public:
   engine::Ref<engine::Renderer> currentHeadRender;
+
+  void AssignHeadRenderer(const engine::Ref<engine::Renderer>& headRender) { currentHeadRender = headRender; }
+  // Whether any camera sees the head now; false before the parts are shown.
+  bool CheckIfVisible() const { return currentHeadRender && currentHeadRender->isVisible(); }
 };
 
 }  // namespace Gameplay::Enemy::Body

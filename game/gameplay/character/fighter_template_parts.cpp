@@ -62,7 +62,7 @@ Ref<UI::HealthBar::HealthBar> AddHealthBar(GameObject& fighter) {
 }
 
 Sword AddSword(GameObject& fighter, const Ref<engine::Animator>& animator, const Ref<Player::CharacterStatus>& status,
-               const Ref<Transform>& hand, bool isPlayer) {
+               const Ref<Transform>& hand, bool isPlayer, Ref<Player::Weapon::Sword::UseWeaponController> useWeapon) {
   using namespace Player::Weapon::Sword;
   auto hitBox = GameObject::Create("HitBox", fighter.transformRef());
   hitBox->transform().set_localPosition(HitBoxCenter);
@@ -85,7 +85,7 @@ Sword AddSword(GameObject& fighter, const Ref<engine::Animator>& animator, const
   sword.attackEvents->xWeaponTrailObj = trail;
   sword.attackEvents->isBot = !isPlayer;
   sword.meleeAttack->attackEventMethod = sword.attackEvents;
-  sword.useWeapon = fighter.AddComponent<UseWeaponController>();
+  sword.useWeapon = useWeapon ? useWeapon : fighter.AddComponent<UseWeaponController>();
   sword.useWeapon->meleeAttack = sword.meleeAttack;
   return sword;
 }

@@ -47,8 +47,9 @@ engine::Ref<Vfx::VfxHelper> AddEffects(engine::GameObject& fighter);
 engine::Ref<UI::HealthBar::HealthBar> AddHealthBar(engine::GameObject& fighter);
 // The sword's combo, clip events and weapon choice on the fighter (the animator's object), the
 // hit volume in front of it (active, so its start switches it off) and the trail at the hand.
+// The weapon user is `useWeapon` when given (a bot's own kind), else a plain one added here.
 Sword AddSword(engine::GameObject& fighter, const engine::Ref<engine::Animator>& animator,
                const engine::Ref<Player::CharacterStatus>& status, const engine::Ref<engine::Transform>& hand,
-               bool isPlayer);
+               bool isPlayer, engine::Ref<Player::Weapon::Sword::UseWeaponController> useWeapon = {});
 
 }  // namespace Gameplay::Character::FighterTemplateParts
