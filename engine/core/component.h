@@ -112,7 +112,7 @@ class Component : public Object {
   bool started_ = false;
   bool liveEnabled_ = false;  // OnEnable ran and OnDisable has not
   bool queuedForStart_ = false;
-  bool destroyPending_ = false;
+  bool destroyPending_ = false;  // Destroy was called; it goes at the end of the frame
   bool pendingConstruction_ = false;  // created inside a construction scope not yet ended
   std::unordered_map<std::string, Method> methods_;
   std::vector<std::shared_ptr<RoutineState>> routines_;

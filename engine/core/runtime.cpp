@@ -398,6 +398,12 @@ void Runtime::DontDestroyOnLoad(const Ref<GameObject>& object) {
 
 void Runtime::Destroy(const Ref<GameObject>& object) {
   if (!object) return;
+  // Marked now, so callbacks still due this frame (trigger events) can tell what is going.
+  std::vector<GameObject*> subtree;
+  Lifecycle::CollectSubtree(*object, false, subtree);
+  for (GameObject* each : subtree) {
+    for (const auto& component : each->components()) component->destroyPending_ = true;
+  }
   destroyObjects_.push_back(std::static_pointer_cast<GameObject>(object.owner()));
 }
 
@@ -406,6 +412,7 @@ void Runtime::Destroy(const Ref<Component>& component) {
   if (dynamic_cast<const Transform*>(component.get()) != nullptr) {
     throw std::invalid_argument("a transform cannot be destroyed; destroy its game object");
   }
+  component->destroyPending_ = true;
   destroyComponents_.push_back(std::static_pointer_cast<Component>(component.owner()));
 }
 

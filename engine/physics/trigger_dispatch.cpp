@@ -31,7 +31,8 @@ const char* NameOf(TriggerPhase phase) {
 
 bool TriggerDispatch::StillCurrent(const TriggerEvent& event) {
   auto current = [](const Ref<Collider>& collider, std::uint64_t serial) {
-    return collider && collider->record_ != nullptr && collider->record_->serial == serial;
+    return collider && !collider->destroyPending_ && collider->record_ != nullptr &&
+           collider->record_->serial == serial;
   };
   return current(event.first, event.firstSerial) && current(event.second, event.secondSerial);
 }

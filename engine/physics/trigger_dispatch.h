@@ -12,7 +12,8 @@ class GameObject;
 // Calls OnTriggerEnter/Stay/Exit on the components of both colliders' objects, and on those of
 // the objects carrying their bodies when these are other objects. Only awake components of
 // active objects are called, each call guarded. An event whose colliders left the world
-// (disabled, deactivated, destroyed) since it was made is dropped, also halfway through.
+// (disabled, deactivated, destroyed) since it was made, or are to be destroyed at the end of the
+// frame, is dropped, also halfway through.
 class TriggerDispatch {
  public:
   static void Deliver(const physics_detail::TriggerEvent& event);

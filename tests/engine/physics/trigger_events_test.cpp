@@ -169,8 +169,8 @@ TEST_F(TriggerEventsTest, ADestroyedColliderGetsNoExitAndNoMoreEvents) {
   Step();
   Take();
   engine::Destroy(mover);
-  Step(3);  // destroyed at the end of the first of these frames
-  EXPECT_EQ(Take(), (Lines{"zone stay mover", "mover stay zone"}));
+  Step(3);  // destroyed at the end of the first of these frames, silent from the call on
+  EXPECT_EQ(Take(), Lines{});
 }
 
 // Deactivates another object when its own object is entered.
@@ -184,6 +184,47 @@ class Deactivator : public engine::Component {
  private:
   Ref<GameObject> target_;
 };
+
+// Destroys its own object, or its own collider, when it is entered: an item taken by the first
+// fighter to reach it.
+class TakenOnEnter : public engine::Component {
+ public:
+  explicit TakenOnEnter(bool colliderOnly) : colliderOnly_(colliderOnly) {}
+
+ protected:
+  void OnTriggerEnter(const Ref<Collider>&) override {
+    if (colliderOnly_) {
+      engine::Destroy(GetComponent<Collider>());
+    } else {
+      engine::Destroy(gameObject());
+    }
+  }
+
+ private:
+  bool colliderOnly_;
+};
+
+TEST_F(TriggerEventsTest, EventsForAColliderDestroyedDuringDispatchAreDropped) {
+  for (bool colliderOnly : {false, true}) {
+    SCOPED_TRACE(colliderOnly ? "collider destroyed" : "object destroyed");
+    auto item = Box("item", {0, 0, 0}, {2, 2, 2}, true);
+    Listen(item);
+    item->AddComponent<TakenOnEnter>(colliderOnly);
+    auto first = Mover("first", {0, 0, 0});
+    auto second = Mover("second", {0.2f, 0, 0});
+    Listen(first);
+    Listen(second);
+    Step();
+    // The item is taken halfway through the first pair's event: the rest of it and the second
+    // pair are dropped, although the item lives on to the end of the frame.
+    EXPECT_EQ(Take(), Lines{"item enter first"});
+    Step();
+    EXPECT_EQ(Take(), Lines{});
+    for (const auto& object : {item, first, second}) {
+      if (object) engine::DestroyImmediate(object);
+    }
+  }
+}
 
 TEST_F(TriggerEventsTest, EventsForAColliderSwitchedOffDuringDispatchAreDropped) {
   auto mover = Mover("mover", {0, 0, 0});
