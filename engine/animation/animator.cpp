@@ -244,17 +244,16 @@ void Animator::AdvanceLayer(int layer, double step) {
   if (current.weight > 0.0f) CollectEvents(layer, from, to);
   current.eventsFrom = to;
   current.eventsFromInclusive = false;
+  if (TakeTransition(layer)) return;
 
   const bool ended = !source.loop && to + kEps >= source.length;
   if (ended && !source.holdAtEnd && current.state != layerData.defaultState) {
-    // Back to the default state, with the time left over from this step.
+    // No transition of its own: back to the default state, with the time left over from this step.
     const double leftover = rate > 0.0 ? (to - source.length) / rate : 0.0;
     const double defaultRate = layerData.states[static_cast<std::size_t>(layerData.defaultState)].source->speed;
     Enter(layer, layerData.defaultState, std::max(0.0, leftover) * defaultRate);
     current.eventsFrom = 0.0;
-    return;
   }
-  TakeTransition(layer);
 }
 
 void Animator::CollectEvents(int layer, double frameStart, double to) {

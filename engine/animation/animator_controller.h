@@ -47,7 +47,7 @@ struct AnimatorState {
   bool loop = false;
   float speed = 1.0f;
   // A non-looping state returns to its layer's default state when it ends, unless it holds its
-  // end (deaths). The default state itself always holds.
+  // end (deaths) or a transition is taken in that step. The default state itself always holds.
   bool holdAtEnd = false;
   std::vector<AnimationEvent> events{};
   std::vector<AnimatorTransition> transitions{};

@@ -379,6 +379,39 @@ TEST(AnimatorTransitions, ConditionsTriggersAndExitTimes) {
   EXPECT_TRUE(is("Fall"));
 }
 
+TEST(AnimatorTransitions, AStatesOwnTransitionAtItsEndWinsOverTheReturnToTheDefault) {
+  struct Case {
+    const char* name;
+    float exitTime;
+    double frameTime;
+    int frames;  // to the end of the windup
+  };
+  const Case cases[] = {
+      {"exit time 1 at 60 frames per second", 1.0f, 1.0 / 60.0, 30},
+      {"a long frame over the exit time and the end at once", 0.9f, 0.3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Runtime runtime;
+    runtime.SetFrameDeltaTime(c.frameTime);
+    auto controller = AnimatorController::Create({
+        .name = "Combo",
+        .layers = {{.name = "Base Layer",
+                    .states = {{.name = "Idle", .loop = true},
+                               {.name = "Windup",
+                                .length = 0.5f,
+                                .transitions = {{.destination = "Swing", .exitTime = c.exitTime}}},
+                               {.name = "Swing", .length = 0.5f}}}},
+    });
+    auto animator = GameObject::Create("A")->AddComponent<Animator>(controller);
+    animator->Play("Windup", 0);
+    runtime.RunFrames(c.frames);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Swing"));
+    runtime.RunFrames(c.frames + 1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "the swing has no way on";
+  }
+}
+
 TEST(AnimatorController, RejectsBrokenDefinitions) {
   using engine::AnimatorConditionMode;
   using engine::AnimatorParameterType;
