@@ -19,7 +19,8 @@ using Utils::Pattern::Observer;
 }  // namespace
 
 void SwordItemButtonContainer::Awake() {
-  Observer::Instance().AddObserver(ConstSignalName::EquipSwordSignal, {this, &SwordItemButtonContainer::OnChangeSwordSignal});
+  Observer::Instance().AddObserver(ConstSignalName::EquipSwordSignal,
+                                   {this, &SwordItemButtonContainer::OnChangeSwordSignal});
 }
 
 // The hub holds a plain pointer to this container: a card that goes must leave it.

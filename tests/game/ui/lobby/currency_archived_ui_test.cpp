@@ -37,7 +37,9 @@ class CurrencyArchivedUITest : public ::testing::Test {
     return counter;
   }
 
-  static void Notify() { Utils::Pattern::Observer::Instance().Notify(CommonData::ConstSignalName::MoneyAmountUpdateSignal); }
+  static void Notify() {
+    Utils::Pattern::Observer::Instance().Notify(CommonData::ConstSignalName::MoneyAmountUpdateSignal);
+  }
 
   engine::Runtime runtime;
   Data::UserLocalData& profile = Data::UserLocalData::Instance();

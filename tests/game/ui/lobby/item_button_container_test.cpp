@@ -255,7 +255,9 @@ TEST(ItemButtonContainerPlayerTest, MakingASwordCurrentShowsItOnTheLobbyModelAnd
                     ->GetComponent<Gameplay::Character::Player::Player>();
   auto panelObject = GameObject::Create("FighterStatusUI");
   auto panel = panelObject->AddComponent<UI::Screen::AnimalMix::FighterStatusUI>();
-  for (auto* bar : {&panel->hpBar, &panel->attackBar, &panel->speedBar}) *bar = panelObject->AddComponent<engine::Image>();
+  for (auto* bar : {&panel->hpBar, &panel->attackBar, &panel->speedBar}) {
+    *bar = panelObject->AddComponent<engine::Image>();
+  }
   for (auto* text : {&panel->hpTxt, &panel->attackTxt, &panel->speedTxt}) {
     *text = GameObject::Create("Txt", panelObject->transformRef())->AddComponent<engine::Text>();
   }

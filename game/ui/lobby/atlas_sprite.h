@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/resources/sprite_atlas.h"
+
+namespace UI {
+
+// The sprite of that name in the atlas; none when the atlas is not loaded or lacks the name.
+engine::SpritePtr AtlasSprite(const std::shared_ptr<const engine::SpriteAtlas>& atlas, std::string_view spriteName);
+
+}  // namespace UI

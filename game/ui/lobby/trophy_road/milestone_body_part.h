@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/ui/lobby/trophy_road/milestone.h"
+
+namespace UI::Screen::TrophyRoad {
+
+// A milestone that rewards a body part. Showing and granting the reward come with the reward kinds.
+class MilestoneBodyPart : public Milestone {
+ public:
+  void SetUpRewardUnlock() override {}
+};
+
+}  // namespace UI::Screen::TrophyRoad

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/ui/lobby/trophy_road/milestone.h"
+
+namespace UI::Screen::TrophyRoad {
+
+// A milestone that rewards coins. Showing and granting the reward come with the reward kinds.
+class MilestoneCoin : public Milestone {
+ public:
+  void SetUpRewardUnlock() override {}
+};
+
+}  // namespace UI::Screen::TrophyRoad

@@ -1,0 +1,135 @@
+#include "game/ui/lobby/trophy_road/trophy_road_templates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/lobby/trophy_road/milestone_body_part.h"
+#include "game/ui/lobby/trophy_road/milestone_chest.h"
+#include "game/ui/lobby/trophy_road/milestone_coin.h"
+#include "game/ui/lobby/trophy_road/milestone_diamond.h"
+#include "game/ui/lobby/trophy_road/milestone_sword.h"
+
+namespace UI::Screen::TrophyRoad {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::RectTransform;
+using engine::Transform;
+
+engine::SpritePtr Placeholder(const std::string& name) {
+  return std::make_shared<const engine::Sprite>(engine::Sprite{name, "TrophyRoad", 120.0f, 120.0f});
+}
+
+Ref<GameObject> Element(const std::string& name, const Ref<Transform>& parent) {
+  return GameObject::CreateWith<RectTransform>(name, parent);
+}
+
+Ref<engine::Image> ImageElement(const std::string& name, const Ref<Transform>& parent, const std::string& sprite) {
+  auto image = Element(name, parent)->AddComponent<engine::Image>();
+  image->set_sprite(Placeholder(sprite));
+  return image;
+}
+
+Ref<engine::Text> TextElement(const std::string& name, const Ref<Transform>& parent) {
+  return Element(name, parent)->AddComponent<engine::Text>();
+}
+
+Ref<engine::Slider> SliderElement(const Ref<Transform>& parent, Ref<GameObject>& handle) {
+  auto object = Element("Slider", parent);
+  auto slider = object->AddComponent<engine::Slider>();
+  slider->set_interactable(false);
+  slider->set_fillRect(Element("Fill", object->transformRef())->transformRef().As<RectTransform>());
+  handle = Element("Handle", object->transformRef());
+  slider->set_handleRect(handle->transformRef().As<RectTransform>());
+  return slider;
+}
+
+template <class Kind>
+Ref<GameObject> BuildMilestone(const Ref<Transform>& parent, const std::string& kindName) {
+  auto root = Element("Milestone" + kindName, parent);
+  auto milestone = root->AddComponent<Kind>();
+
+  milestone->sliderBg = Element("SliderBg", root->transformRef());
+  milestone->sliderExp = SliderElement(milestone->sliderBg->transformRef(), milestone->handle);
+
+  milestone->gift = Element("Gift", root->transformRef());
+  milestone->imageBgGift = ImageElement("BgGift", milestone->gift->transformRef(), "bg_gift");
+  GameObject& bgGift = milestone->imageBgGift->owner();
+  milestone->btnReward = bgGift.AddComponent<engine::Button>();
+  milestone->btnReward->set_interactable(false);
+  const auto giftTransform = bgGift.transformRef();
+  milestone->imageReward = ImageElement("Reward", giftTransform, "reward_" + kindName);
+  milestone->imageComplete = ImageElement("Complete", giftTransform, "tick");
+  milestone->imageComplete->owner().SetActive(false);
+  milestone->imageBgDone = Placeholder("bg_gift_done");
+
+  milestone->textTrophyPoint = TextElement("TrophyPoint", root->transformRef());
+  milestone->imageIconsRank = ImageElement("IconRank", root->transformRef(), "");
+  return root;
+}
+
+template <class Kind>
+engine::Prefab MilestonePrefab(const std::string& kindName) {
+  return engine::Prefab("Milestone" + kindName,
+                        [kindName](const Ref<Transform>& parent) { return BuildMilestone<Kind>(parent, kindName); });
+}
+
+}  // namespace
+
+engine::Prefab TrophyRoadTemplates::CoinMilestone() { return MilestonePrefab<MilestoneCoin>("Coin"); }
+engine::Prefab TrophyRoadTemplates::ChestMilestone() { return MilestonePrefab<MilestoneChest>("Chest"); }
+engine::Prefab TrophyRoadTemplates::BodyPartMilestone() { return MilestonePrefab<MilestoneBodyPart>("BodyPart"); }
+engine::Prefab TrophyRoadTemplates::SwordMilestone() { return MilestonePrefab<MilestoneSword>("Sword"); }
+engine::Prefab TrophyRoadTemplates::DiamondMilestone() { return MilestonePrefab<MilestoneDiamond>("Diamond"); }
+
+Ref<TrophyRoadScreen> TrophyRoadTemplates::BuildScreen(const Ref<Transform>& parent,
+                                                      const Ref<TrophyRoadButton>& button) {
+  auto root = Element("TrophyRoadScreen", parent);
+  auto screen = root->AddComponent<TrophyRoadScreen>();
+  screen->milestoneCoin = CoinMilestone();
+  screen->milestoneChest = ChestMilestone();
+  screen->milestoneBodyPart = BodyPartMilestone();
+  screen->milestoneSword = SwordMilestone();
+  screen->milestoneDiamond = DiamondMilestone();
+
+  auto column = Element("Milestones", root->transformRef());
+  column->AddComponent<engine::VerticalLayoutGroup>();
+  screen->posSpawnParent = column->transformRef();
+  screen->expStatus = Element("ExpStatus", root->transformRef());
+  screen->textRank = TextElement("TextRank", screen->expStatus->transformRef());
+  screen->trophyRoadButton = button;
+  screen->imageChessSmall = Placeholder("chest_small");
+  screen->imageChessBig = Placeholder("chest_big");
+  screen->imageChessGiant = Placeholder("chest_giant");
+  screen->imageBgGiftGold = Placeholder("bg_gift_gold");
+
+  auto close = Element("CloseBtn", root->transformRef())->AddComponent<engine::Button>();
+  close->onClick().AddPersistentListener(screen, &TrophyRoadScreen::CloseTrophyRoadScreen);
+  return screen;
+}
+
+Ref<TrophyRoadButton> TrophyRoadTemplates::BuildButton(const Ref<Transform>& parent) {
+  auto root = Element("TrophyRoadButton", parent);
+  auto button = root->AddComponent<TrophyRoadButton>();
+  const auto at = root->transformRef();
+  button->panelImg = ImageElement("Panel", at, "panel_waiting");
+  button->openBtn = button->panelImg->owner().AddComponent<engine::Button>();
+  button->giftPanelImg = ImageElement("GiftPanel", at, "gift_panel_waiting");
+  button->objReward = Element("Reward", button->giftPanelImg->owner().transformRef());
+  button->imageReward = ImageElement("RewardImage", button->objReward->transformRef(), "");
+  button->imageRank = ImageElement("Rank", at, "");
+  button->textTrophyPoint = TextElement("TrophyPoint", at);
+  Ref<GameObject> handle;
+  button->slider = SliderElement(at, handle);
+  button->notiIcon = Element("Noti", at);
+  button->notiIcon->SetActive(false);
+  button->panelSprites = {Placeholder("panel_waiting"), Placeholder("panel")};
+  button->giftPanelSprites = {Placeholder("gift_panel_waiting"), Placeholder("gift_panel")};
+  return button;
+}
+
+}  // namespace UI::Screen::TrophyRoad
