@@ -214,6 +214,7 @@ TEST_F(TrophyRoadTest, ClaimingGrantsOnceMarksTheMilestoneAndOpensTheUnlockScree
   Build(150);
   ASSERT_TRUE(button->openBtn->Click());
   ASSERT_TRUE(road->owner().activeSelf());
+  EXPECT_TRUE(button->owner().activeInHierarchy()) << "the road opens over the home screen";
   EXPECT_FALSE(At(2).btnReward->Click()) << "a milestone below the points cannot be claimed";
 
   ASSERT_TRUE(At(1).btnReward->Click());
