@@ -95,7 +95,9 @@ class MediationSdk {
   }
 
   // Creating an ad view starts loading it.
-  void CreateBanner(const std::string& adUnit, AdViewPosition position) { CreateView(AdFormat::Banner, adUnit, position); }
+  void CreateBanner(const std::string& adUnit, AdViewPosition position) {
+    CreateView(AdFormat::Banner, adUnit, position);
+  }
   void SetBannerExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value);
   void SetBannerBackgroundColor(const std::string& adUnit, const engine::Color& color);
   void ShowBanner(const std::string& adUnit) { SetViewVisible(AdFormat::Banner, adUnit, true); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,8 +27,10 @@ const char* ToString(DependencyStatus status);
 using AnalyticsValue = std::variant<std::string, double, std::int64_t>;
 
 struct AnalyticsParameter {
-  AnalyticsParameter(std::string parameterName, std::string text) : name(std::move(parameterName)), value(std::move(text)) {}
-  AnalyticsParameter(std::string parameterName, const char* text) : name(std::move(parameterName)), value(std::string(text)) {}
+  AnalyticsParameter(std::string parameterName, std::string text)
+      : name(std::move(parameterName)), value(std::move(text)) {}
+  AnalyticsParameter(std::string parameterName, const char* text)
+      : name(std::move(parameterName)), value(std::string(text)) {}
   AnalyticsParameter(std::string parameterName, double number) : name(std::move(parameterName)), value(number) {}
   AnalyticsParameter(std::string parameterName, std::int64_t number) : name(std::move(parameterName)), value(number) {}
 
