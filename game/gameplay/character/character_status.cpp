@@ -118,10 +118,10 @@ void CharacterStatus::CharacterReviveHealth() {
 }
 
 void CharacterStatus::UpdateStatusByLevelUpInGame(int plusHp, float upScale, bool isBot) {
-  StartCoroutine(GrowOnLevelUp(plusHp, upScale, isBot));
+  GrowOnLevelUp(plusHp, upScale, isBot).Forget();
 }
 
-engine::Routine CharacterStatus::GrowOnLevelUp(int plusHp, float upScale, bool isBot) {
+engine::Task<> CharacterStatus::GrowOnLevelUp(int plusHp, float upScale, bool isBot) {
   if (!isBot) StartFightPrepareScreen->DisplayHealthTxt(FloatingTextPosition(), plusHp);
   Health += plusHp;
   // A level-up restores a third of the new maximum.
@@ -130,12 +130,15 @@ engine::Routine CharacterStatus::GrowOnLevelUp(int plusHp, float upScale, bool i
     Scale = upScale;
   } else {
     // The controller is off while the body grows, so the larger capsule is not pushed out of the
-    // geometry in between.
+    // geometry in between. A task, not a routine of this object: a player who dies within these
+    // two frames still grows, and comes back from a revive with its controller on.
+    const engine::Ref<CharacterStatus> self = Self<CharacterStatus>();
     const engine::Ref<engine::CharacterController> controller = GetCharacterController();
     controller->set_enabled(false);
     co_await engine::WaitForEndOfFrame();
     Scale = upScale;
     co_await engine::WaitForEndOfFrame();
+    if (!self) co_return;  // the fighter is gone with its scene
     controller->set_enabled(true);
   }
   CurrentCharacterBase->GetCurrentTransform()->set_localScale(glm::vec3(Scale));

@@ -73,7 +73,7 @@ class CharacterStatus : public engine::Component {
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
-  engine::Routine GrowOnLevelUp(int plusHp, float upScale, bool isBot);
+  engine::Task<> GrowOnLevelUp(int plusHp, float upScale, bool isBot);
   glm::vec3 FloatingTextPosition() const;
   void RefreshHealthBar() const;
 };

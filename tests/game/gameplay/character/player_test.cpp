@@ -85,9 +85,14 @@ TEST_F(PlayerTest, WaitsSwitchedOffUntilTheFightStartsAndStopsWhenItEnds) {
   EXPECT_EQ(player->animatorHelper->currentAnimator->GetFloat("Speed"), 0.0f);
 }
 
-TEST_F(PlayerTest, TheLobbyModelIsNeverSwitchedOffAtStart) {
+// The lobby scene has no fight player: its display model is the one player there.
+using LobbyModelTest = PlayerArenaTest;
+
+TEST_F(LobbyModelTest, TheLobbyModelIsNeverSwitchedOffAtStart) {
   auto lobby = engine::Instantiate(Gameplay::Character::Player::PlayerTemplates::Lobby())->GetComponent<Player>();
   runtime.Step();
+  ASSERT_TRUE(lobby);
+  EXPECT_EQ(Player::Instance(), lobby);
   EXPECT_TRUE(lobby->isInLobby);
   EXPECT_TRUE(lobby->disableOnDie->activeSelf());
 }
@@ -150,6 +155,25 @@ TEST_F(PlayerTest, ARevivedPlayerFightsOnAtFullHealthWithTheBazookaAndKeepsItsLe
   // A second death goes the same way.
   Kill();
   EXPECT_FALSE(player->owner().activeSelf());
+}
+
+TEST_F(PlayerTest, ADeathInTheMiddleOfALevelUpsGrowthStillFinishesIt) {
+  Observer::Instance().Notify(ConstSignalName::StartFightSignal);
+  player->characterLevelController->PlusExp(12);  // level 2: its growth switches the controller off
+  Kill();
+  RunFor(2.5);
+  Revive();
+  runtime.Step();
+  EXPECT_TRUE(player->characterController->enabled());  // it moves and can be hit again
+  const float grown = CacheInGame::Instance().CharacterSizeByLevelUpArr.data.at(1).Scale;
+  EXPECT_EQ(player->characterStatus->Scale, grown);
+  EXPECT_EQ(player->transform().localScale(), glm::vec3(grown));
+}
+
+TEST_F(PlayerTest, AGrowthWhoseFighterIsGoneEndsQuietly) {
+  player->characterLevelController->PlusExp(12);
+  engine::Destroy(player->gameObject());
+  runtime.RunFrames(3);  // no error is logged
 }
 
 TEST_F(PlayerTest, TheWeaponIsChosenWhenEnabledTheBazookaOnlyAfterARevive) {
