@@ -12,6 +12,13 @@ void AttackRange::OnTriggerEnter(const engine::Ref<engine::Collider>& other) {
   enemy->SwitchState(enemy->AttackState);
 }
 
+void AttackRange::OnTriggerStay(const engine::Ref<engine::Collider>& other) {
+  auto& bot = *enemy;
+  if (bot.CurrentState != &bot.ChaseEnemyState) return;
+  const auto fighter = FighterOfCollider(*other);
+  if (fighter && fighter == bot.target) bot.SwitchState(bot.AttackState);
+}
+
 void AttackRange::OnTriggerExit(const engine::Ref<engine::Collider>& other) {
   const auto fighter = FighterOfCollider(*other);
   if (!fighter) return;

@@ -150,6 +150,28 @@ INSTANTIATE_TEST_SUITE_P(Health, BotStrikeTest,
                                            StrikeCase{"Weaker", 59, 60, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A chased fighter that stays within striking distance keeps being struck: the bot does not
+// stand next to it without swinging once its first attacks are spent.
+TEST_F(BotStateMachineTest, AChasedFighterStayingInStrikingDistanceKeepsBeingStruck) {
+  auto bot = SpawnBot({0.0f, 0.0f, 0.0f}, 0);
+  StartFight();
+  bot->characterStatus->Damage = 1;
+  // Weaker than the bot, so chased after each strike.
+  auto dummy = Dummy({0.0f, 0.0f, 5.0f}, 1, bot->characterStatus->Health - 1);
+  ASSERT_TRUE(RunUntil([&] { return Chasing(bot); }, 3));
+  const auto sword = bot->enemyUseWeaponController->meleeAttack;
+  int swings = 0;
+  float lastSwing = sword->timeAttack;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    runtime.Step();
+    if (sword->timeAttack != lastSwing) ++swings;
+    lastSwing = sword->timeAttack;
+  }
+  EXPECT_TRUE(Chasing(bot));
+  EXPECT_GE(swings, 3);
+  EXPECT_GE(dummy->characterStatus->MinusHealth, 3) << "and the blows land";
+}
+
 // Only a fighter strictly weaker than the bot is chased when it leaves the striking distance.
 TEST_F(BotStateMachineTest, OnlyAWeakerFighterLeavingTheStrikingDistanceIsChased) {
   for (int leaverRemaining : {30, 29}) {
