@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/scene_catalog.h"
+
 #include <charconv>
 #include <stdexcept>
 #include <string_view>
@@ -20,16 +22,19 @@ T ParseNumber(std::string_view flag, std::string_view text) {
 
 }  // namespace
 
-const char* UsageText() {
-  return "usage: arena [--scene NAME] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
-         "  --scene NAME   engine: lifecycle, routine, invoke, tween and a saved setting\n"
-         "                 world: physics, a trigger, a navigation agent and an animator\n"
-         "                 data (default): the game's tables, profile, atlases and sound\n"
-         "                 fight: a scripted fight of the player's fighter against a sparring bot\n"
-         "  --frames N     run N frames (1/60 s each) and quit\n"
-         "  --seconds S    run S seconds (1/60 s frames) and quit\n"
-         "  --seed N       seed of the random generators\n"
-         "  --data-dir DIR where the saved settings live (default: the user's data folder)\n";
+std::string UsageText() {
+  std::string usage =
+      "usage: arena [--scene NAME] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
+      "  --scene NAME   the scene to run (default: data):\n";
+  for (const auto& entry : SceneCatalog()) {
+    usage += "                   " + entry.name + ": " + entry.description + "\n";
+  }
+  usage +=
+      "  --frames N     run N frames (1/60 s each) and quit\n"
+      "  --seconds S    run S seconds (1/60 s frames) and quit; default: as long as the scene needs\n"
+      "  --seed N       seed of the random generators\n"
+      "  --data-dir DIR where the saved settings live (default: the user's data folder)\n";
+  return usage;
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -52,6 +57,9 @@ Options ParseOptions(int argc, char** argv) {
       options.seed = ParseNumber<std::uint32_t>(flag, value());
     } else if (flag == "--scene") {
       options.scene = std::string(value());
+      if (FindScene(options.scene) == nullptr) {
+        throw std::invalid_argument("unknown scene '" + options.scene + "'");
+      }
     } else if (flag == "--data-dir") {
       options.dataDir = std::string(value());
     } else {

@@ -17,6 +17,6 @@ struct Options {
 
 // Parses the command line; throws std::invalid_argument with a message on a bad argument.
 Options ParseOptions(int argc, char** argv);
-const char* UsageText();
+std::string UsageText();
 
 }  // namespace app
