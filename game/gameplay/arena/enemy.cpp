@@ -112,6 +112,9 @@ void Enemy::OnStartFightSignal(const std::any& /*data*/) {
 void Enemy::OnStopFightSignal(const std::any& /*data*/) {
   if (CurrentState != nullptr) CurrentState->ExitState(*this);
   CurrentState = nullptr;
+  // Attacks still queued would strike after the end, and a struck bot would be thrown back into
+  // a chase.
+  if (enemyUseWeaponController) enemyUseWeaponController->StopAllCoroutines();
   ToggleAllProperties(false);
   if (animatorHelper) animatorHelper->PlayRunAnim(0.0f);
 }

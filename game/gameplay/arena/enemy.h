@@ -98,6 +98,7 @@ class Enemy : public engine::Component, public ICharacterBase, public IKnockBack
   // Exits the running state (also when it is the new one), then enters the new one.
   void SwitchState(StateMachine::EnemyBaseState& enemyBaseState);
   void OnStartFightSignal(const std::any& data);
+  // Also drops the attacks still queued.
   void OnStopFightSignal(const std::any& data);
 
  protected:
