@@ -40,6 +40,16 @@ template <class T>
 struct TaskPromiseBase {
   std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
 
+  // The runtime frees frames still waiting when it shuts down.
+  void RegisterFrame(std::coroutine_handle<> handle) {
+    Runtime::Current().RegisterTaskFrame(handle);
+    frame = handle;
+  }
+  ~TaskPromiseBase() {
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->UnregisterTaskFrame(frame);
+  }
+  std::coroutine_handle<> frame;
+
   std::suspend_never initial_suspend() noexcept { return {}; }
   void unhandled_exception() noexcept { state->error = std::current_exception(); }
 
@@ -77,19 +87,13 @@ class [[nodiscard]] Task {
 
   struct promise_type : detail::TaskPromiseBase<T> {
     Task get_return_object() {
-      auto handle = std::coroutine_handle<promise_type>::from_promise(*this);
-      Runtime::Current().RegisterTaskFrame(handle);
-      frame = handle;
+      this->RegisterFrame(std::coroutine_handle<promise_type>::from_promise(*this));
       return Task(this->state);
-    }
-    ~promise_type() {
-      if (Runtime* runtime = Runtime::TryCurrent()) runtime->UnregisterTaskFrame(frame);
     }
     template <class U>
     void return_value(U&& value) {
       this->state->value.emplace(std::forward<U>(value));
     }
-    std::coroutine_handle<> frame;
   };
 
   Task() = default;
@@ -129,16 +133,10 @@ class [[nodiscard]] Task {
 template <>
 struct Task<void>::promise_type : detail::TaskPromiseBase<void> {
   Task get_return_object() {
-    auto handle = std::coroutine_handle<promise_type>::from_promise(*this);
-    Runtime::Current().RegisterTaskFrame(handle);
-    frame = handle;
+    this->RegisterFrame(std::coroutine_handle<promise_type>::from_promise(*this));
     return Task(this->state);
   }
-  ~promise_type() {
-    if (Runtime* runtime = Runtime::TryCurrent()) runtime->UnregisterTaskFrame(frame);
-  }
   void return_void() noexcept {}
-  std::coroutine_handle<> frame;
 };
 
 template <>
