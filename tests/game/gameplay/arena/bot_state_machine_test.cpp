@@ -172,6 +172,25 @@ TEST_F(BotStateMachineTest, AChasedFighterStayingInStrikingDistanceKeepsBeingStr
   EXPECT_GE(dummy->characterStatus->MinusHealth, 3) << "and the blows land";
 }
 
+// Two bots fight with their swords: the struck one is thrown back and then turns on its attacker.
+TEST_F(BotStateMachineTest, ABotStruckByAnotherBotIsThrownBackAndTurnsOnItsAttacker) {
+  auto first = SpawnBot({0.0f, 0.0f, 0.0f}, 0);
+  auto second = SpawnBot({0.0f, 0.0f, 4.0f}, 1);
+  StartFight();
+  Ref<Enemy> struck;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (KnockedBack(first)) struck = first;
+        if (KnockedBack(second)) struck = second;
+        return static_cast<bool>(struck);
+      },
+      300));
+  const auto attacker = struck == first ? second : first;
+  EXPECT_TRUE(struck->target == attacker);
+  EXPECT_GT(struck->characterStatus->MinusHealth, 0);
+  EXPECT_TRUE(struck->knockBackForce != glm::vec3(0.0f));
+}
+
 // Only a fighter strictly weaker than the bot is chased when it leaves the striking distance.
 TEST_F(BotStateMachineTest, OnlyAWeakerFighterLeavingTheStrikingDistanceIsChased) {
   for (int leaverRemaining : {30, 29}) {
