@@ -73,7 +73,8 @@ void EnemyBodyPartController::ShowBodyPart(int rarityDif) {
       throw std::runtime_error("The bot has no model of " + part.Animal + " " + part.BodyPart);
     }
     if (model->bodyPartName == "Head") {
-      enemy->HeadRendererHelper()->currentHeadRender = model->bodyPartObj->GetComponentInChildren<engine::Renderer>(true);
+      enemy->HeadRendererHelper()->currentHeadRender =
+          model->bodyPartObj->GetComponentInChildren<engine::Renderer>(true);
     }
     model->bodyPartObj->SetActive(true);
   }

@@ -58,7 +58,9 @@ void EnemyStatus::UpdateStatusByRandomUpgradeLevel() {
   const int s = GetRandomBasicStatusLevel(profile.SpeedUpgradeLevel);
   if (const auto* row = UpgradeRow(h)) Health += row->HPValue;
   if (const auto* row = UpgradeRow(d)) Damage += row->DamageValue;
-  if (const auto* row = UpgradeRow(s)) Speed += static_cast<float>(StringHelper::ConvertStringToSignedNumber(row->SpeedValue));
+  if (const auto* row = UpgradeRow(s)) {
+    Speed += static_cast<float>(StringHelper::ConvertStringToSignedNumber(row->SpeedValue));
+  }
 }
 
 int EnemyStatus::GetRandomBasicStatusLevel(int playerStatus) {

@@ -28,6 +28,8 @@ void RoamingAroundState::RandomNavmeshLocation(const engine::Transform& currentP
   agent.SetDestination({at.x + c.x * radius, at.y, at.z + c.y * radius});
 }
 
-engine::Routine RoamingAroundState::CheckEnemyAround(Enemy& /*enemyController*/) { co_await engine::WaitForEndOfFrame(); }
+engine::Routine RoamingAroundState::CheckEnemyAround(Enemy& /*enemyController*/) {
+  co_await engine::WaitForEndOfFrame();
+}
 
 }  // namespace Gameplay::Character::Enemy::StateMachine

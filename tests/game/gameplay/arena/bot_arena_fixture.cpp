@@ -58,7 +58,9 @@ void BotArenaTest::StartFight() { Observer::Instance().Notify(CommonData::ConstS
 
 void BotArenaTest::EndFight() { Observer::Instance().Notify(CommonData::ConstSignalName::EndFightSignal); }
 
-void BotArenaTest::MoveTo(GameObject& fighter, const glm::vec3& position) { fighter.transform().set_position(position); }
+void BotArenaTest::MoveTo(GameObject& fighter, const glm::vec3& position) {
+  fighter.transform().set_position(position);
+}
 
 int BotArenaTest::LogCount(const std::string& text) const {
   int count = 0;

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/renderer.h"
 #include "game/data/cache_in_game.h"
 #include "game/data/user_local_data.h"
 #include "game/gameplay/arena/enemy_body_part_controller.h"
@@ -110,9 +112,15 @@ TEST_F(BotLoadoutTest, ShowsExactlyTheWornModelsAndKeepsTheHeadsRenderer) {
       shown += part.bodyPartObj->activeSelf() ? 1 : 0;
     }
     EXPECT_EQ(shown, static_cast<int>(worn.size()));
-    const auto head = bot->HeadRendererHelper()->currentHeadRender;
-    ASSERT_TRUE(head) << "every bot wears a head";
-    EXPECT_TRUE(head->owner().activeInHierarchy() || !bot->disableOnDie->activeInHierarchy());
+    const auto wornHead =
+        std::find_if(worn.begin(), worn.end(), [](const auto& row) { return row.BodyPart == "Head"; });
+    ASSERT_NE(wornHead, worn.end()) << "every bot wears a head";
+    const auto model = bot->enemyBodyPartController->bodyParts;
+    const auto headModel = std::find_if(model.begin(), model.end(),
+                                        [&](const auto& part) { return part.Matches(wornHead->Animal, "Head"); });
+    EXPECT_TRUE(bot->HeadRendererHelper()->currentHeadRender ==
+                headModel->bodyPartObj->GetComponentInChildren<engine::Renderer>(true));
+    EXPECT_TRUE(bot->HeadRendererHelper()->currentHeadRender);
   }
 }
 
@@ -151,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SwordCase{"EpicStronger", "Epic", 1, "Legendary"}, SwordCase{"EpicWeaker", "Epic", -1, "Rare"},
                       SwordCase{"LegendaryStronger", "Legendary", 1, "Legendary"},
                       SwordCase{"LegendaryWeaker", "Legendary", -1, "Epic"},
-                      SwordCase{"UnknownStronger", "Mythic", 1, "Rare"}, SwordCase{"UnknownEqual", "Mythic", 0, "Common"},
+                      SwordCase{"UnknownStronger", "Mythic", 1, "Rare"},
+                      SwordCase{"UnknownEqual", "Mythic", 0, "Common"},
                       SwordCase{"NoSwordYetStronger", nullptr, 1, "Rare"}),
     [](const auto& info) { return std::string(info.param.name); });
 
