@@ -138,13 +138,13 @@ Ref<Player::Player> SpawnPlayer(const glm::vec3& position) {
   return player;
 }
 
-Ref<Enemy::Enemy> SpawnSparringBot(const SparringBot& spec) {
+Ref<Enemy::Enemy> SpawnSparringBot(const SparringBot& sparring) {
   namespace Parts = FighterTemplateParts;
   Ref<Enemy::Enemy> bot;
   {
     engine::ConstructionScope scope;
-    auto root = GameObject::Create("Bot_" + spec.name);
-    root->transform().SetPositionAndRotation(spec.position, engine::math::Euler(0.0f, 180.0f, 0.0f));
+    auto root = GameObject::Create("Bot_" + sparring.name);
+    root->transform().SetPositionAndRotation(sparring.position, engine::math::Euler(0.0f, 180.0f, 0.0f));
     root->set_layer(engine::Layers::Define(Player::Weapon::Sword::CharacterDealDamageHitBox::CharacterLayer));
     auto body = root->AddComponent<engine::Rigidbody>();
     body->set_isKinematic(true);
@@ -159,10 +159,10 @@ Ref<Enemy::Enemy> SpawnSparringBot(const SparringBot& spec) {
 
     auto status = root->AddComponent<Enemy::EnemyStatus>();
     status->currentEnemy = bot;
-    status->charId = spec.charId;
-    status->CharName = spec.name;
-    status->Health = spec.health;
-    status->Damage = spec.damage;
+    status->charId = sparring.charId;
+    status->CharName = sparring.name;
+    status->Health = sparring.health;
+    status->Damage = sparring.damage;
     bot->characterStatus = status;
     bot->characterLevelController = root->AddComponent<Player::CharacterLevelController>();
     bot->characterLevelController->characterStatus = status;
