@@ -8,6 +8,7 @@
 #include "game/gameplay/arena/exp_crystal_spawn_controller.h"
 #include "game/gameplay/arena/spawn_item_helper.h"
 #include "tests/game/gameplay/character/fight_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -51,7 +52,12 @@ class ExpCrystalTest : public fight_fixture::FightFixture {
     return runtime.time().time;
   }
 
+  void TearDown() override {
+    for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+  }
+
   engine::ScopedRandom random;
+  testing_support::LogCapture log;
 };
 
 struct TouchCase {
