@@ -133,6 +133,15 @@ TEST_F(PowerUpItemsTest, ATakenItemComesBackFifteenSecondsLaterAndOnlyOneFighter
   EXPECT_EQ(place->transform().childCount(), 1);
 }
 
+TEST_F(PowerUpItemsTest, ATemplateWithoutAnItemIsReported) {
+  PlaceAt(kAway, engine::Prefab("Rock", [](const Ref<engine::Transform>& parent) {
+            return GameObject::Create("Rock", parent);
+          }));
+  runtime.RunFrames(2);
+  EXPECT_EQ(log.Count("No ItemInFight on the item Rock"), 1);
+  log.Clear();
+}
+
 TEST_F(PowerUpItemsTest, AFighterOffTheCharacterLayerTakesNothing) {
   bots[0].object->set_layer("Default");
   auto place = PlaceAt(bots[0].object->transform().position(), HealthPrefab());
@@ -166,6 +175,18 @@ TEST_F(PowerUpItemsTest, ThePlayersSpeedUpLastsSevenSeconds) {
   EXPECT_FLOAT_EQ(MoveSpeed(), plain);
   EXPECT_FALSE(SpeedUpShown(player));
   EXPECT_FALSE(player.object->GetComponentInChildren<Gameplay::Item::SpeedUp::SpeedUpEffect>());
+}
+
+TEST_F(PowerUpItemsTest, ALevelUpDuringASpeedUpGoesBackToThePlainSpeedAndKeepsTheEffects) {
+  Take(player, SpeedUpPrefab());
+  player.level->PlusExp(10);
+  runtime.RunFrames(3);
+  ASSERT_FLOAT_EQ(player.status->Scale, 1.1f);
+  EXPECT_FLOAT_EQ(MoveSpeed(), CharacterStatus::MoveSpeedFor(player.status->Speed, 1.1f));
+  EXPECT_TRUE(SpeedUpShown(player));
+  RunSeconds(7.0);
+  EXPECT_FALSE(SpeedUpShown(player));
+  EXPECT_FLOAT_EQ(MoveSpeed(), CharacterStatus::MoveSpeedFor(player.status->Speed, 1.1f));
 }
 
 TEST_F(PowerUpItemsTest, ABotsSpeedUpOnlyShowsItsEffects) {
