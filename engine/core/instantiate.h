@@ -17,10 +17,22 @@ namespace engine {
 // Original-to-copy map of one instantiation, for components' RemapReferences.
 class ReferenceMap {
  public:
+  // A map that empties every reference to a destroyed object instead (the runtime's release of
+  // destroyed objects, which breaks reference cycles among them).
+  static ReferenceMap ReleasingDestroyed() {
+    ReferenceMap map;
+    map.releaseDestroyed_ = true;
+    return map;
+  }
+
   // Points `ref` at the copy when it refers into the copied tree; leaves it alone otherwise.
   template <class T>
   void Remap(Ref<T>& ref) const {
     if (ref.get() == nullptr) return;
+    if (releaseDestroyed_) {
+      if (ref.owner()->IsDestroyed()) ref.Reset();
+      return;
+    }
     auto it = copies_.find(ref.owner().get());
     if (it == copies_.end()) return;
     T* cast = dynamic_cast<T*>(it->second.get());
@@ -40,6 +52,7 @@ class ReferenceMap {
 
  private:
   std::unordered_map<const Object*, std::shared_ptr<Object>> copies_;
+  bool releaseDestroyed_ = false;
 };
 
 // A template authored in code: a builder that creates the tree under a parent and returns its

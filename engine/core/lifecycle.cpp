@@ -142,8 +142,10 @@ void Lifecycle::DestroyObjectNow(GameObject& root) {
 // Last step of a destruction: routines started by OnDisable or OnDestroy end too, invokes go.
 void Lifecycle::MarkDestroyed(Component& component) {
   RoutineRunner::StopAll(component);
-  Runtime::Current().scheduler().CancelInvoke(component, nullptr);
+  Runtime& runtime = Runtime::Current();
+  runtime.scheduler().CancelInvoke(component, nullptr);
   component.MarkDestroyed();
+  runtime.NoteDestroyed(component);
 }
 
 void Lifecycle::DestroyComponentNow(Component& component) {

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
 
@@ -43,6 +44,7 @@ void Runtime::TearDown() {
   for (auto& scene : scenes_) roots.insert(roots.end(), scene->roots_.begin(), scene->roots_.end());
   if (keptAlive_) roots.insert(roots.end(), keptAlive_->roots_.begin(), keptAlive_->roots_.end());
   for (auto& root : roots) Lifecycle::DestroyObjectNow(*root);
+  ReleaseDestroyed();
   scenes_.clear();
   keptAlive_.reset();
   activeScene_ = nullptr;
@@ -287,6 +289,7 @@ void Runtime::CompleteLoad(const PendingSceneOp& op) {
     scenes_.clear();
     activeScene_ = nullptr;
     for (auto& scene : old) UnloadScene(*scene);
+    ReleaseDestroyed();
   }
   const auto& entry = sceneBuilders_.at(op.buildIndex);
   const std::string& name = entry.first;
@@ -419,6 +422,21 @@ void Runtime::Destroy(const Ref<Component>& component) {
 void Runtime::DestroyImmediate(const Ref<GameObject>& object) {
   if (!object) return;
   Lifecycle::DestroyObjectNow(*object);
+}
+
+void Runtime::NoteDestroyed(Component& component) {
+  destroyedSinceRelease_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
+}
+
+void Runtime::ReleaseDestroyed() {
+  std::vector<std::weak_ptr<Component>> destroyed;
+  destroyed.swap(destroyedSinceRelease_);
+  const ReferenceMap release = ReferenceMap::ReleasingDestroyed();
+  for (auto& weak : destroyed) {
+    if (auto component = weak.lock()) {
+      Lifecycle::Guard("Releasing '" + component->name() + "'", [&] { component->RemapReferences(release); });
+    }
+  }
 }
 
 void Runtime::RunDeferredDestroys() {

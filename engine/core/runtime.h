@@ -134,6 +134,11 @@ class Runtime {
   bool constructing() const { return constructionDepth_ > 0; }
   void NoteCreatedInConstruction(Component& component);
   void QueueForStart(Component& component);
+  void NoteDestroyed(Component& component);
+  // Destroyed objects stay readable through the Refs that hold them until the next single-mode
+  // scene load (and the runtime's end): then their components' references to destroyed objects
+  // are emptied, which frees cycles among them.
+  void ReleaseDestroyed();
   void RegisterTaskFrame(std::coroutine_handle<> frame) { taskFrames_.insert(frame.address()); }
   void UnregisterTaskFrame(std::coroutine_handle<> frame) { taskFrames_.erase(frame.address()); }
 
@@ -185,6 +190,7 @@ class Runtime {
   std::vector<std::weak_ptr<Component>> constructed_;
 
   std::vector<std::weak_ptr<GameObject>> destroyObjects_;
+  std::vector<std::weak_ptr<Component>> destroyedSinceRelease_;
   std::vector<std::weak_ptr<Component>> destroyComponents_;
 
   std::vector<std::function<void()>> quitHooks_;

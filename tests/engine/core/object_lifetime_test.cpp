@@ -268,3 +268,46 @@ TEST(ObjectMemoryTest, DestroyedObjectsReferringToThemselvesAreFreed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two fighters' components that refer to each other, as a status and its owner do.
+class Partner : public engine::Component {
+ public:
+  engine::Ref<Partner> other;
+  int experience = 0;
+
+ protected:
+  void RemapReferences(const engine::ReferenceMap& map) override { map.Remap(other); }
+};
+
+TEST(ObjectMemoryTest, DestroyedCyclesStayReadableUntilTheNextSceneLoadThenGo) {
+  engine::Runtime runtime;
+  runtime.RegisterScene(0, "fight", [](engine::Scene&) {});
+  runtime.RegisterScene(1, "lobby", [](engine::Scene&) {});
+  runtime.LoadScene(0);
+  runtime.Step();
+  std::weak_ptr<engine::Object> memory;
+  engine::Ref<Partner> kept;
+  {
+    auto a = engine::GameObject::Create("a")->AddComponent<Partner>();
+    auto b = engine::GameObject::Create("b")->AddComponent<Partner>();
+    a->other = b;
+    b->other = a;
+    a->experience = 12;
+    memory = a.owner();
+    kept = b;
+    engine::Destroy(a->gameObject());
+    engine::Destroy(b->gameObject());
+  }
+  runtime.Step();
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(kept->other->experience, 12) << "a destroyed partner's data stays readable";
+
+  kept.Reset();
+  runtime.LoadScene(1);
+  runtime.Step();
+  EXPECT_TRUE(memory.expired()) << "the cycle is released by the next single-mode load";
+}
+
+}  // namespace
