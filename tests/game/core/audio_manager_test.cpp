@@ -151,7 +151,7 @@ TEST_F(AudioManagerTest, OfferedOperationsByName) {
 
   Switches().IsSoundNotActive = true;  // looping does not ask the switch
   manager->LoopSFXByName("SfxGo");
-  const auto& go = manager->sfxDictionary.at("SfxGo");
+  const auto go = manager->sfxDictionary.at("SfxGo");  // a copy: the map entry goes with ClearAllSFX
   EXPECT_TRUE(go->loop());
   EXPECT_TRUE(go->isPlaying());
   manager->RaiseSoundPitch("SfxGo");
