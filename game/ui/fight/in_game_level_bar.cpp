@@ -1,7 +1,7 @@
 #include "game/ui/fight/in_game_level_bar.h"
 
-#include "game/gameplay/character/character_level_controller.h"
-#include "game/gameplay/character/player.h"
+#include "game/gameplay/character/status/character_level_controller.h"
+#include "game/gameplay/character/player/player.h"
 
 namespace UI::Screen::InFight {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/color.h"
-#include "game/gameplay/character/character_status.h"
+#include "game/gameplay/character/status/character_status.h"
 
 namespace UI::Screen::AnimalMix {
 

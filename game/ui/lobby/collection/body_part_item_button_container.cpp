@@ -5,8 +5,8 @@
 #include "game/core/observer.h"
 #include "game/data/common_data.h"
 #include "game/data/user_local_data.h"
-#include "game/gameplay/character/body_part_controller.h"
-#include "game/gameplay/character/player.h"
+#include "game/gameplay/character/models/body_part_controller.h"
+#include "game/gameplay/character/player/player.h"
 #include "game/ui/lobby/collection/i_body_part_item_button.h"
 
 namespace UI::Screen::AnimalMix::Item {

@@ -1,8 +1,8 @@
 #include "game/ui/lobby/collection/item_button_container_base.h"
 
 #include "game/data/common_data.h"
-#include "game/gameplay/character/character_status.h"
-#include "game/gameplay/character/player.h"
+#include "game/gameplay/character/status/character_status.h"
+#include "game/gameplay/character/player/player.h"
 
 namespace UI::Screen::AnimalMix::Item {
 

@@ -5,8 +5,8 @@
 #include "game/core/observer.h"
 #include "game/data/common_data.h"
 #include "game/data/user_local_data.h"
-#include "game/gameplay/character/player.h"
-#include "game/gameplay/character/weapon_equip_controller.h"
+#include "game/gameplay/character/player/player.h"
+#include "game/gameplay/character/weapons/weapon_equip_controller.h"
 #include "game/ui/lobby/collection/i_sword_item_button.h"
 
 namespace UI::Screen::SwordCollection::Item {

@@ -5,11 +5,11 @@
 #include "engine/render/camera.h"
 #include "game/core/observer.h"
 #include "game/data/common_data.h"
-#include "game/gameplay/arena/enemy_body_part_controller.h"
-#include "game/gameplay/arena/enemy_status.h"
-#include "game/gameplay/arena/enemy_template.h"
-#include "game/gameplay/arena/enemy_weapon_equip_controller.h"
-#include "game/gameplay/character/character_level_controller.h"
+#include "game/gameplay/arena/bots/enemy_body_part_controller.h"
+#include "game/gameplay/arena/bots/enemy_status.h"
+#include "game/gameplay/arena/bots/enemy_template.h"
+#include "game/gameplay/arena/bots/enemy_weapon_equip_controller.h"
+#include "game/gameplay/character/status/character_level_controller.h"
 #include "game/ui/fight/health_bar.h"
 
 namespace bot_testing {

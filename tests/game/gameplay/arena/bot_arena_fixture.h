@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/engine.h"
-#include "game/gameplay/arena/enemy.h"
+#include "game/gameplay/arena/bots/enemy.h"
 #include "tests/game/gameplay/character/player_arena_fixture.h"
 
 namespace bot_testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/gameplay/arena/head_renderer_helper.h"
+#include "game/gameplay/arena/bots/head_renderer_helper.h"
 #include "tests/game/gameplay/character/fight_fixture.h"
 
 namespace {

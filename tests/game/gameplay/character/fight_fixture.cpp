@@ -15,7 +15,7 @@
 #include "game/data/cache_in_game.h"
 #include "game/data/common_data.h"
 #include "game/data/user_local_data.h"
-#include "game/gameplay/character/fighter_animator_controllers.h"
+#include "game/gameplay/character/animation/fighter_animator_controllers.h"
 
 namespace fight_fixture {
 namespace {

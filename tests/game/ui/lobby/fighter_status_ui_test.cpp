@@ -4,7 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
-#include "game/gameplay/character/character_status.h"
+#include "game/gameplay/character/status/character_status.h"
 #include "game/ui/lobby/animal_mix/fighter_status_ui.h"
 
 namespace {

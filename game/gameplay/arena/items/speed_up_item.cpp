@@ -1,0 +1,15 @@
+#include "game/gameplay/arena/items/speed_up_item.h"
+
+namespace Gameplay::Item::SpeedUp {
+
+void SpeedUpItem::ApplyPower(const engine::Ref<Character::ICharacterBase>& fighter) {
+  speedUpEffect->transform().SetParent(fighter->GetCurrentTransform(), true);
+  speedUpEffect->StartSpeedUpEffect(fighter);
+}
+
+void SpeedUpItem::RemapReferences(const engine::ReferenceMap& map) {
+  ItemInFight::RemapReferences(map);
+  map.Remap(speedUpEffect);
+}
+
+}  // namespace Gameplay::Item::SpeedUp

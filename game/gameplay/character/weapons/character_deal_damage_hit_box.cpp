@@ -1,0 +1,77 @@
+#include "game/gameplay/character/weapons/character_deal_damage_hit_box.h"
+
+#include "engine/core/math.h"
+#include "game/core/audio_manager.h"
+#include "game/core/ui_manager.h"
+#include "game/core/vibration_manager.h"
+#include "game/data/common_data.h"
+#include "game/gameplay/character/animation/animator_helper.h"
+#include "game/gameplay/character/status/character_level_controller.h"
+#include "game/gameplay/character/status/character_status.h"
+#include "game/gameplay/character/i_character_base.h"
+#include "game/ui/fight/health_bar.h"
+#include "game/ui/fight/in_fight_screen.h"
+
+namespace Gameplay::Character::Player::Weapon::Sword {
+
+namespace {
+
+using CommonData::ConstUiName;
+using CommonData::MiscParam;
+
+constexpr int kHitVibrationMs = 50;
+
+// A hit that involves the player is felt and heard.
+void HitFeedback() {
+  if (auto vibration = Manager::VibrationManager::Instance()) vibration->Vibrating(kHitVibrationMs);
+  if (auto audio = Manager::AudioManager::Instance()) audio->PlaySFXByName(CommonData::ConstSfxName::SfxSlashHit);
+}
+
+}  // namespace
+
+void CharacterDealDamageHitBox::KnockBackEnemy(const engine::Ref<engine::Collider>& other, const glm::vec3& force) {
+  if (auto knockBackable = other->owner().GetComponent<IKnockBackable>()) knockBackable->GetKnockedBack(force);
+}
+
+engine::Ref<UI::Screen::InFight::InFightScreen> CharacterDealDamageHitBox::GetInFightScreen() {
+  if (!inFightScreen) {
+    inFightScreen = Manager::UIManager::Instance()->GetUI<UI::Screen::InFight::InFightScreen>(ConstUiName::InFightScreen);
+  }
+  return inFightScreen;
+}
+
+void CharacterDealDamageHitBox::OnTriggerEnter(const engine::Ref<engine::Collider>& other) {
+  engine::GameObject& object = other->owner();
+  if (object.layer() != engine::Layers::NameToLayer(CharacterLayer)) return;
+  const auto target = object.GetComponent<ICharacterBase>();
+  if (!target) return;
+  const auto targetStatus = target->CharacterStatus();
+  if (targetStatus->charId == myStatus->charId) return;
+
+  const bool involvesPlayer = object.CompareTag("Player") || isPlayer;
+  if (involvesPlayer) HitFeedback();
+
+  target->AnimatorHelper()->PlayGetHitAnim();
+  const auto attacker = myStatus->CurrentCharacterBase;
+  targetStatus->CurrentCharacterBase->GetHit(attacker);
+  const bool killed = targetStatus->MinusHealthByWeaponHit(myStatus->Damage, involvesPlayer);
+  target->HealthBar()->SetProgress(static_cast<float>(targetStatus->MinusHealth),
+                                   static_cast<float>(targetStatus->Health),
+                                   target->CharacterLevelController()->CurrentLevel());
+
+  if (killed) {
+    if (isPlayer) GetInFightScreen()->killCountTxt->PlusKillCount();
+    attacker->CharacterLevelController()->PlusExpOnKill();
+    return;
+  }
+  // Also when a shield took the hit. A direction shorter than 0.00001 gives no push.
+  const glm::vec3 away = other->transform().position() - attacker->GetCurrentTransform()->position();
+  KnockBackEnemy(other, static_cast<float>(MiscParam::KnockBackForce) * engine::math::Normalized(away));
+}
+
+void CharacterDealDamageHitBox::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(myStatus);
+  map.Remap(inFightScreen);
+}
+
+}  // namespace Gameplay::Character::Player::Weapon::Sword
