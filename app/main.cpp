@@ -27,7 +27,14 @@ int main(int argc, char** argv) {
   engine::Random::InitState(options.seed);
   auto dataDir = options.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory("arena")
                                          : std::filesystem::path(options.dataDir);
-  engine::Settings::Install(std::make_shared<engine::FileSettingsStore>(dataDir));
+  std::shared_ptr<engine::FileSettingsStore> settings;
+  try {
+    settings = std::make_shared<engine::FileSettingsStore>(dataDir);
+  } catch (const engine::SettingsFileError& error) {
+    std::fprintf(stderr, "arena: %s\n", error.what());
+    return 1;
+  }
+  engine::Settings::Install(settings);
   const app::SceneEntry& scene = *app::FindScene(options.scene);
   scene.registerScene(runtime, 0);
   runtime.LoadScene(0);
@@ -41,5 +48,9 @@ int main(int argc, char** argv) {
   runtime.Quit();
   std::printf("ran %lld frames, %.3f s of game time\n", static_cast<long long>(runtime.time().frameCount),
               runtime.time().time);
+  if (settings->lastSaveFailed()) {
+    std::fprintf(stderr, "arena: the settings could not be saved to %s\n", settings->path().c_str());
+    return 1;
+  }
   return 0;
 }

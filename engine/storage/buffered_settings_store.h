@@ -20,7 +20,12 @@ class BufferedSettingsStore : public SettingsStore {
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
-  bool Save() override { return Persist(values_); }
+  bool Save() override {
+    lastSaveFailed_ = !Persist(values_);
+    return !lastSaveFailed_;
+  }
+  // Whether the latest Save could not write (a quit whose save fails is a failed run).
+  bool lastSaveFailed() const { return lastSaveFailed_; }
 
  protected:
   explicit BufferedSettingsStore(SettingsValues loaded) : values_(std::move(loaded)) {}
@@ -28,6 +33,7 @@ class BufferedSettingsStore : public SettingsStore {
 
  private:
   SettingsValues values_;
+  bool lastSaveFailed_ = false;
 };
 
 }  // namespace engine

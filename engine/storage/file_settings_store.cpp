@@ -1,13 +1,15 @@
 #include "engine/storage/file_settings_store.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -17,22 +19,75 @@ namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
-SettingsValues LoadFile(const fs::path& path) {
-  std::error_code error;
-  if (!fs::exists(path, error)) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    Log::Warning("Settings: could not read " + path.string() + "; starting empty");
-    return {};
+std::string ErrnoText() { return std::strerror(errno); }
+
+[[noreturn]] void RefuseNonRegular(const fs::path& path) {
+  throw SettingsFileError("Settings: " + path.string() +
+                          " is not a regular file; move it away to let the game keep its settings there");
+}
+
+// The file's bytes; none when there is no file, with `error` set when there is one that cannot
+// be read. Never blocks: a pipe put in the file's place is refused, not waited on.
+std::optional<std::string> ReadSettingsFile(const fs::path& path, std::string& error) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) error = ErrnoText();
+    return std::nullopt;
   }
-  auto values = SettingsValues::FromJson(text.str());
-  if (!values) {
-    Log::Warning("Settings: " + path.string() + " is not a settings file; starting empty");
-    return {};
+  if (!S_ISREG(status.st_mode)) RefuseNonRegular(path);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    error = ErrnoText();
+    return std::nullopt;
   }
-  return *values;
+  // Checked again on what was opened, in case the name changed hands in between.
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    RefuseNonRegular(path);
+  }
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      error = ErrnoText();
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// Best effort: makes a rename itself durable. Some file systems refuse to sync a folder; the
+// file's contents are already on the disk by then.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Renames the file to the first free <file>.unreadable-N; none (errno set) when it cannot.
+std::optional<fs::path> KeepAside(const fs::path& path) {
+  constexpr int kMostKeptAside = 1000;
+  for (int n = 1; n <= kMostKeptAside; ++n) {
+    const fs::path aside = fs::path(path).concat(FileSettingsStore::kUnreadableSuffix + std::to_string(n));
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno == EINVAL || errno == ENOSYS) {
+      // The file system cannot rename without replacing: a second name, then the first one goes.
+      if (::link(path.c_str(), aside.c_str()) == 0) {
+        ::unlink(path.c_str());
+        return aside;
+      }
+    }
+    if (errno != EEXIST) return std::nullopt;
+  }
+  errno = EEXIST;
+  return std::nullopt;
 }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -47,20 +102,46 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// Best effort: makes the rename itself durable. Some file systems refuse to sync a folder; the
-// file's contents are already on the disk by then.
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 bool Fail(const std::string& what) {
-  Log::Error("Settings: " + what + ": " + std::strerror(errno));
+  Log::Error("Settings: " + what + ": " + ErrnoText());
   return false;
 }
 }  // namespace
+
+struct FileSettingsStore::Loaded {
+  SettingsValues values;
+  bool mayReplaceFile = true;
+};
+
+FileSettingsStore::Loaded FileSettingsStore::Load(const fs::path& path) {
+  std::string error;
+  const std::optional<std::string> bytes = ReadSettingsFile(path, error);
+  SettingsValues::Read read;
+  if (bytes) {
+    read = SettingsValues::FromJson(*bytes);
+    if (read.values) {
+      if (!read.refused.empty()) {
+        std::string names;
+        for (const std::string& name : read.refused) names += (names.empty() ? "" : ", ") + name;
+        Log::Warning("Settings: " + path.string() + ": values that do not fit their kind are left out: " + names);
+      }
+      return {std::move(*read.values), true};
+    }
+    error = read.error;
+  } else if (error.empty()) {
+    return {};
+  }
+  const std::optional<fs::path> aside = KeepAside(path);
+  if (!aside) {
+    Log::Error("Settings: " + path.string() + " cannot be read (" + error + ") nor kept aside (" + ErrnoText() +
+               "); starting empty, and it will not be saved over");
+    return {{}, false};
+  }
+  SyncFolder(path.parent_path());
+  Log::Warning("Settings: " + path.string() + " cannot be read (" + error + "); kept aside as " + aside->string() +
+               ", starting empty");
+  return {};
+}
 
 fs::path FileSettingsStore::DefaultDirectory(std::string_view appName) {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -71,9 +152,16 @@ fs::path FileSettingsStore::DefaultDirectory(std::string_view appName) {
 }
 
 FileSettingsStore::FileSettingsStore(const fs::path& directory)
-    : BufferedSettingsStore(LoadFile(directory / kFileName)), path_(directory / kFileName) {}
+    : FileSettingsStore(directory / kFileName, Load(directory / kFileName)) {}
+
+FileSettingsStore::FileSettingsStore(const fs::path& file, Loaded loaded)
+    : BufferedSettingsStore(std::move(loaded.values)), path_(file), mayReplaceFile_(loaded.mayReplaceFile) {}
 
 bool FileSettingsStore::Persist(const SettingsValues& values) {
+  if (!mayReplaceFile_) {
+    Log::Error("Settings: not saved, so as not to replace " + path_.string() + ", which could not be kept aside");
+    return false;
+  }
   std::error_code error;
   fs::create_directories(path_.parent_path(), error);
   if (error) {
@@ -81,19 +169,29 @@ bool FileSettingsStore::Persist(const SettingsValues& values) {
     return false;
   }
   const std::string text = values.ToJson();
-  const fs::path temporary = fs::path(path_).concat(".tmp");
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail("could not open " + temporary.string());
+  std::string temporary = path_.string() + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return Fail("could not make a temporary file beside " + path_.string());
   if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
     const int writeError = errno;
     ::close(fd);
     ::unlink(temporary.c_str());
     errno = writeError;
-    return Fail("could not write " + temporary.string());
+    return Fail("could not write " + temporary);
   }
-  if (::close(fd) != 0) return Fail("could not write " + temporary.string());
+  if (::close(fd) != 0) {
+    const int closeError = errno;
+    ::unlink(temporary.c_str());
+    errno = closeError;
+    return Fail("could not write " + temporary);
+  }
   if (beforeRename_) beforeRename_(temporary);
-  if (::rename(temporary.c_str(), path_.c_str()) != 0) return Fail("could not replace " + path_.string());
+  if (::rename(temporary.c_str(), path_.c_str()) != 0) {
+    const int renameError = errno;
+    ::unlink(temporary.c_str());
+    errno = renameError;
+    return Fail("could not replace " + path_.string());
+  }
   SyncFolder(path_.parent_path());
   return true;
 }

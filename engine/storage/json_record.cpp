@@ -1,11 +1,9 @@
 #include "engine/storage/json_record.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include "engine/storage/float_text.h"
+#include "engine/storage/json_text.h"
 
 namespace engine::json::detail {
 
@@ -25,27 +23,6 @@ std::optional<N> ParsePlainNumber(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || stop != end) return std::nullopt;
   return value;
-}
-
-std::optional<int> IntFromNumber(const Json& json) {
-  constexpr auto kMin = std::numeric_limits<int>::min();
-  constexpr auto kMax = std::numeric_limits<int>::max();
-  if (json.is_number_unsigned()) {
-    const auto value = json.get<std::uint64_t>();
-    if (value <= static_cast<std::uint64_t>(kMax)) return static_cast<int>(value);
-  } else if (json.is_number_integer()) {
-    const auto value = json.get<std::int64_t>();
-    if (value >= kMin && value <= kMax) return static_cast<int>(value);
-  } else if (json.is_number_float()) {
-    const double value = json.get<double>();
-    if (value == std::trunc(value) && value >= kMin && value <= kMax) return static_cast<int>(value);
-  }
-  return std::nullopt;
-}
-
-std::optional<float> FloatFromNumber(double value) {
-  if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) return std::nullopt;
-  return static_cast<float>(value);
 }
 
 std::string Show(const Json& json) {
@@ -77,15 +54,11 @@ OrderedJson WriteFloat(float value) { return OrderedJson(ShortestDouble(value));
 std::string Dump(const OrderedJson& json) { return json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace); }
 
 std::optional<Json> ParseObject(std::string_view text, ReadProblems* problems) {
-  std::string error;
-  try {
-    Json root = Json::parse(text.begin(), text.end());
-    if (root.is_object()) return root;
-    error = "expects a JSON object, got " + Show(root);
-  } catch (const Json::parse_error& parseError) {
-    error = parseError.what();
+  ParsedText parsed = ParseText(text);
+  if (parsed.value && parsed.value->is_object()) return std::move(parsed.value);
+  if (problems != nullptr) {
+    problems->push_back({"", parsed.value ? "expects a JSON object, got " + Show(*parsed.value) : parsed.error});
   }
-  if (problems != nullptr) problems->push_back({"", error});
   return std::nullopt;
 }
 
@@ -102,10 +75,9 @@ void ReadValue(const Json& json, int& value, const Context& at) {
 void ReadValue(const Json& json, float& value, const Context& at) {
   std::optional<float> read;
   if (json.is_string()) {
-    read = ParsePlainNumber<float>(json.get_ref<const std::string&>());
-    if (read && !std::isfinite(*read)) read.reset();
+    if (auto number = ParsePlainNumber<double>(json.get_ref<const std::string&>())) read = FloatFromDouble(*number);
   } else if (json.is_number()) {
-    read = FloatFromNumber(json.get<double>());
+    read = FloatFromDouble(json.get<double>());
   }
   if (read) {
     value = *read;

@@ -24,7 +24,10 @@
 // empties an optional record. Int and float fields also take a string holding a plain number
 // ("12", "-0.5", "+3"; no spaces), with "." as decimal point whatever the locale. A value that
 // does not fit its field (another kind, a string that is not a plain number, a fraction or an
-// out-of-range number for an int) leaves the field as it was and is reported as a ReadProblem.
+// out-of-range number for an int, a number a float cannot keep: see FloatFromDouble) leaves the
+// field as it was and is reported as a ReadProblem. A text that is not a JSON object, including
+// one that cannot be read at all (see ParseText: bad syntax, a number beyond the double range,
+// nesting too deep), reads as no record.
 
 #include <cstddef>
 #include <map>
@@ -195,7 +198,7 @@ bool FromJsonOverwrite(std::string_view text, T& record, ReadProblems* problems 
   return true;
 }
 
-// A new record (value-initialised, then read); nullopt when the text is not a JSON object.
+// A new record (value-initialised, then read); nullopt when the text is not a readable JSON object.
 template <Record T>
 std::optional<T> FromJson(std::string_view text, ReadProblems* problems = nullptr) {
   T record{};

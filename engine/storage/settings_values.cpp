@@ -1,23 +1,14 @@
 #include "engine/storage/settings_values.h"
 
-#include <cstdint>
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/float_text.h"
+#include "engine/storage/json_text.h"
 
 namespace engine {
 
 namespace {
 using Json = nlohmann::json;
-
-bool FitsInt(const Json& value) {
-  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
-  if (!value.is_number_integer()) return false;
-  const auto wide = value.get<std::int64_t>();
-  return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max();
-}
 }  // namespace
 
 std::string SettingsValues::ToJson() const {
@@ -33,25 +24,40 @@ std::string SettingsValues::ToJson() const {
   return root.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<SettingsValues> SettingsValues::FromJson(std::string_view text) {
-  const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (!root.is_object()) return std::nullopt;
-  SettingsValues values;
-  const auto each = [&root](const char* kind, const auto& take) {
+SettingsValues::Read SettingsValues::FromJson(std::string_view text) {
+  json::ParsedText parsed = json::ParseText(text);
+  if (!parsed.value || !parsed.value->is_object()) {
+    return {std::nullopt, parsed.value ? "not a JSON object" : parsed.error, {}};
+  }
+  const Json& root = *parsed.value;
+  Read read{SettingsValues{}, {}, {}};
+  const auto each = [&](const char* kind, const auto& take) {
     auto it = root.find(kind);
-    if (it == root.end() || !it->is_object()) return;
-    for (const auto& [key, value] : it->items()) take(key, value);
+    if (it == root.end()) return;
+    if (!it->is_object()) {
+      read.refused.push_back(kind);
+      return;
+    }
+    for (const auto& [key, value] : it->items()) {
+      if (!take(key, value)) read.refused.push_back(std::string(kind) + "." + key);
+    }
   };
+  SettingsValues& values = *read.values;
   each("ints", [&](const std::string& key, const Json& value) {
-    if (FitsInt(value)) values.Set(key, value.get<int>());
+    const std::optional<int> number = json::IntFromNumber(value);
+    if (number) values.Set(key, *number);
+    return number.has_value();
   });
   each("floats", [&](const std::string& key, const Json& value) {
-    if (value.is_number()) values.Set(key, static_cast<float>(value.get<double>()));
+    const std::optional<float> number = value.is_number() ? FloatFromDouble(value.get<double>()) : std::nullopt;
+    if (number) values.Set(key, *number);
+    return number.has_value();
   });
   each("strings", [&](const std::string& key, const Json& value) {
     if (value.is_string()) values.Set(key, value.get<std::string>());
+    return value.is_string();
   });
-  return values;
+  return read;
 }
 
 }  // namespace engine

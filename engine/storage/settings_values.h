@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -12,7 +13,8 @@ namespace engine {
 //
 // Written as one JSON object with a member per kind, keys sorted:
 //   {"floats":{"volume":0.8},"ints":{"OpenGameCount":3},"strings":{"LD-Profile":"{...}"}}
-// Reading ignores members and values of any other kind.
+// Reading ignores other members; a value that does not fit its kind (an int out of range, a float
+// the float type cannot keep, a string that is not one) is refused and named in the result.
 class SettingsValues {
  public:
   using Value = std::variant<int, float, std::string>;
@@ -30,12 +32,20 @@ class SettingsValues {
 
   friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 
+  struct Read;
+
   std::string ToJson() const;
-  // nullopt when the text is not a JSON object.
-  static std::optional<SettingsValues> FromJson(std::string_view text);
+  // Reads a text written by ToJson; values is none when the text is not a readable JSON object.
+  static Read FromJson(std::string_view text);
 
  private:
   std::map<std::string, Value> values_;
+};
+
+struct SettingsValues::Read {
+  std::optional<SettingsValues> values;
+  std::string error;                 // why there are no values
+  std::vector<std::string> refused;  // "kind.key" of each value left out ("floats.volume")
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "game/core/audio_manager.h"
 #include "game/core/vibration_manager.h"
+#include "game/data/amounts.h"
 #include "game/data/atlas_loader.h"
 #include "game/data/blueprint_loader.h"
 #include "game/data/cache_in_game.h"
@@ -61,10 +62,10 @@ class DataDemoReport : public engine::Component {
 
     if (!cache.InGameRankRewardArray.data.empty()) {
       const auto& first = cache.InGameRankRewardArray.data.front();
-      const int coins = static_cast<int>(multiplier * static_cast<float>(first.Coin));
-      profile.TrophyPoint += first.TrophyPoint;
-      profile.CoinArchived += coins;
-      profile.DiamondArchived += first.Diamond;
+      const int coins = ScaleAmount(first.Coin, multiplier);
+      profile.TrophyPoint = AddAmount(profile.TrophyPoint, first.TrophyPoint);
+      profile.CoinArchived = AddAmount(profile.CoinArchived, coins);
+      profile.DiamondArchived = AddAmount(profile.DiamondArchived, first.Diamond);
       Say("a first place pays " + std::to_string(first.TrophyPoint) + " trophy points, " + std::to_string(coins) +
           " coins and " + std::to_string(first.Diamond) + " diamonds; the profile is saved when the app quits");
     }

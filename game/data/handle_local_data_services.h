@@ -14,7 +14,8 @@ namespace Data {
 class HandleLocalDataServices {
  public:
   static constexpr const char* LocalDataPrefix = "LD-";
-  // Where a stored text that is not a JSON object is kept before it is given up on.
+  // Where a stored text that could not be read whole is kept, as it was: the key + this suffix,
+  // or, when that is taken, the key + this suffix + "-2", "-3" ... (a kept text is never replaced).
   static constexpr const char* UnreadableSuffix = "-Unreadable";
 
   template <engine::NamedType T>
@@ -32,9 +33,11 @@ class HandleLocalDataServices {
     engine::Settings::Save();
   }
 
-  // The stored record; none when nothing is stored. A stored text that is not a JSON object is
-  // moved to the key + UnreadableSuffix with a warning, and reads as none too, so the caller
-  // starts afresh while the old text stays for whoever can repair it.
+  // The stored record; none when nothing is stored. A stored text that cannot be read (not JSON,
+  // not an object, a number beyond the double range, nested too deep) is kept under the
+  // unreadable key with a warning, and reads as none too, so the caller starts afresh while the
+  // old text stays for whoever can repair it. Members that do not fit their fields keep their
+  // defaults, each with a warning, and the text as it was is kept under the unreadable key too.
   template <engine::NamedType T>
   static std::optional<T> Load() {
     const std::string key = Key<T>();
@@ -47,14 +50,16 @@ class HandleLocalDataServices {
       KeepUnreadable(key, text, problems);
       return std::nullopt;
     }
-    WarnProblems(key, problems);
+    if (!problems.empty()) KeepWithProblems(key, text, problems);
     return record;
   }
 
  private:
   static void KeepUnreadable(const std::string& key, const std::string& text,
                              const engine::json::ReadProblems& problems);
-  static void WarnProblems(const std::string& key, const engine::json::ReadProblems& problems);
+  static void KeepWithProblems(const std::string& key, const std::string& text,
+                               const engine::json::ReadProblems& problems);
+  static std::string KeepAside(const std::string& key, const std::string& text);
 };
 
 }  // namespace Data

@@ -192,7 +192,9 @@ TEST(JsonRecord, ValuesThatDoNotFitAreReportedAndLeaveTheField) {
     ASSERT_EQ(problems.size(), 1u) << value;
     EXPECT_EQ(problems[0].path, "coins");
   }
-  const char* const badScales[] = {R"("1,5")", R"("nan")", R"("inf")", R"("1e50")", "1e300", R"("")", "false"};
+  // A float field refuses what a float cannot keep: beyond its range, or too small to stay nonzero.
+  const char* const badScales[] = {R"("1,5")", R"("nan")", R"("inf")", R"("1e50")", "1e300", "3.5e38", "-1e39",
+                                   "1e-50",    R"("1e-50")", R"("")",  "false"};
   for (const char* value : badScales) {
     ReadProblems problems;
     const auto read = engine::json::FromJson<Profile>(std::string(R"({"scale":)") + value + "}", &problems);
@@ -220,7 +222,9 @@ TEST(JsonRecord, ProblemsNameTheFieldThroughRecordsAndLists) {
 }
 
 TEST(JsonRecord, TextThatIsNotAJsonObjectReadsAsNothing) {
-  for (const char* text : {"", "{", "{\"coins\":1,}", "[1]", "null", "\"x\"", "{} x"}) {
+  // A number beyond the range of a double is unreadable text too, wherever it stands.
+  for (const char* text : {"", "{", "{\"coins\":1,}", "[1]", "null", "\"x\"", "{} x", "{\"coins\":1e400}",
+                           "{\"other\":[-1e400]}"}) {
     ReadProblems problems;
     EXPECT_FALSE(engine::json::FromJson<Profile>(text, &problems).has_value()) << text;
     ASSERT_EQ(problems.size(), 1u) << text;
@@ -230,6 +234,22 @@ TEST(JsonRecord, TextThatIsNotAJsonObjectReadsAsNothing) {
     EXPECT_FALSE(engine::json::FromJsonOverwrite(text, profile)) << text;
     EXPECT_EQ(profile.coins, 4);
   }
+}
+
+TEST(JsonRecord, TextNestedTooDeepReadsAsNothingWithoutExhaustingTheStack) {
+  const int depth = 100000;
+  for (const char* member : {"name", "other"}) {
+    const std::string text =
+        std::string("{\"") + member + "\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    ReadProblems problems;
+    EXPECT_FALSE(engine::json::FromJson<Profile>(text, &problems).has_value()) << member;
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].message.find("nested deeper"), std::string::npos) << problems[0].message;
+  }
+  // Brackets inside strings, escaped quotes among them, are text, not nesting.
+  const auto read = engine::json::FromJson<Profile>("{\"name\":\"" + std::string(depth, '[') + "\\\"{\"}");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->name, std::string(depth, '[') + "\"{");
 }
 
 struct Weights {

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -105,13 +113,13 @@ TEST_F(FileSettingsStoreTest, FileHoldsOneMemberPerKindWithSortedKeys) {
 }
 
 TEST_F(FileSettingsStoreTest, ACrashBetweenWriteAndRenameKeepsThePreviousState) {
+  std::filesystem::path temporary;
   {
     FileSettingsStore store(Folder());
     store.SetInt("coins", 10);
     ASSERT_TRUE(store.Save());
     store.SetInt("coins", 99);
     store.SetString("new", "value");
-    std::filesystem::path temporary;
     store.SetBeforeRenameHook([&](const std::filesystem::path& written) {
       temporary = written;
       throw SimulatedCrash{};
@@ -127,7 +135,7 @@ TEST_F(FileSettingsStoreTest, ACrashBetweenWriteAndRenameKeepsThePreviousState) 
   restarted.SetInt("coins", 11);
   ASSERT_TRUE(restarted.Save());
   EXPECT_EQ(FileSettingsStore(Folder()).GetInt("coins"), 11);
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(File()).concat(".tmp")));
+  EXPECT_TRUE(std::filesystem::exists(temporary));  // the crashed save's, never read
 }
 
 TEST_F(FileSettingsStoreTest, ATornTemporaryFileIsNeverRead) {
@@ -145,26 +153,153 @@ TEST_F(FileSettingsStoreTest, ATornTemporaryFileIsNeverRead) {
   EXPECT_EQ(FileSettingsStore(Folder()).GetInt("coins"), 10);
 }
 
-TEST_F(FileSettingsStoreTest, AnUnreadableFileStartsEmptyWithAWarningAndIsReplacedOnSave) {
-  temp_.Write(File().lexically_relative(temp_.path()), "{\"ints\":{\"a\":1");
-  testing_support::LogCapture log;
-  FileSettingsStore store(Folder());
-  EXPECT_FALSE(store.HasKey("a"));
-  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
-  store.SetInt("a", 2);
-  ASSERT_TRUE(store.Save());
-  EXPECT_EQ(FileSettingsStore(Folder()).GetInt("a"), 2);
+TEST_F(FileSettingsStoreTest, AnUnreadableFileIsKeptAsideWithOneWarningBeforeTheStoreStartsEmpty) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"truncated", R"({"ints":{"a":1)"},
+      {"empty", ""},
+      {"binary", std::string("\x00\xff\xfe{\x01", 5)},
+      {"not UTF-8", "{\"strings\":{\"a\":\"\xff\"}}"},
+      {"trailing garbage", R"({"ints":{"a":1}} x)"},
+      {"not an object", R"([{"ints":{"a":1}}])"},
+      {"a number beyond the double range", R"({"floats":{"f":1e400},"ints":{"a":1}})"},
+      {"nested 100000 deep", "{\"other\":" + std::string(100000, '[') + std::string(100000, ']') + "}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Folder());
+    temp_.Write(File().lexically_relative(temp_.path()), c.bytes);
+    testing_support::LogCapture log;
+    FileSettingsStore store(Folder());
+    EXPECT_FALSE(store.HasKey("a"));
+    const auto warnings = log.Texts(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    const auto aside = std::filesystem::path(File()).concat(".unreadable-1");
+    EXPECT_NE(warnings[0].find("kept aside as " + aside.string()), std::string::npos) << warnings[0];
+    EXPECT_EQ(TempDir::Read(aside), c.bytes);
+
+    store.SetInt("a", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(FileSettingsStore(Folder()).GetInt("a"), 2);
+    EXPECT_EQ(TempDir::Read(aside), c.bytes);
+  }
 }
 
-TEST_F(FileSettingsStoreTest, ValuesOfTheWrongKindInTheFileAreIgnored) {
+TEST_F(FileSettingsStoreTest, AFileKeptAsideIsNeverReplacedByTheNextOne) {
+  temp_.Write(File().lexically_relative(temp_.path()), "first");
+  { FileSettingsStore store(Folder()); }
+  temp_.Write(File().lexically_relative(temp_.path()), "second");
+  FileSettingsStore store(Folder());
+  EXPECT_EQ(TempDir::Read(std::filesystem::path(File()).concat(".unreadable-1")), "first");
+  EXPECT_EQ(TempDir::Read(std::filesystem::path(File()).concat(".unreadable-2")), "second");
+}
+
+// Permissions do not hold back the superuser, who can read and rename anything.
+bool RunningAsSuperuser() { return ::geteuid() == 0; }
+
+TEST_F(FileSettingsStoreTest, AFileWithoutReadPermissionIsKeptAside) {
+  if (RunningAsSuperuser()) GTEST_SKIP() << "permissions do not apply to the superuser";
+  temp_.Write(File().lexically_relative(temp_.path()), R"({"ints":{"a":1}})");
+  std::filesystem::permissions(File(), std::filesystem::perms::none);
+  testing_support::LogCapture log;
+  FileSettingsStore store(Folder());
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+  const auto aside = std::filesystem::path(File()).concat(".unreadable-1");
+  EXPECT_TRUE(std::filesystem::exists(aside));
+  EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+TEST_F(FileSettingsStoreTest, AnUnreadableFileThatCannotBeKeptAsideIsNeverSavedOver) {
+  // A folder whose path leaves room for "settings.json" but not for the kept-aside name: renaming
+  // fails for every user, the superuser too.
+  std::filesystem::path folder = temp_.path();
+  const std::size_t longest = PATH_MAX - 1 - std::string("/settings.json").size();
+  while (folder.string().size() < longest) {
+    folder /= std::string(std::min<std::size_t>(200, longest - folder.string().size() - 1), 'd');
+  }
+  ASSERT_EQ(folder.string().size(), longest);
+  std::filesystem::create_directories(folder);
+  const auto file = folder / FileSettingsStore::kFileName;
+  std::ofstream(file) << "damaged";
+
+  testing_support::LogCapture log;
+  FileSettingsStore store(folder);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+  store.SetInt("a", 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(store.lastSaveFailed());
+  EXPECT_EQ(TempDir::Read(file), "damaged");
+}
+
+TEST_F(FileSettingsStoreTest, SomethingOtherThanARegularFileInItsPlaceIsRefusedWithoutBlocking) {
+  const auto makeFifo = [this] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); };
+  const auto makeFolder = [this] { std::filesystem::create_directories(File()); };
+  for (const auto& make : {std::function<void()>(makeFifo), std::function<void()>(makeFolder)}) {
+    std::filesystem::remove_all(Folder());
+    std::filesystem::create_directories(Folder());
+    make();
+    try {
+      FileSettingsStore store(Folder());
+      ADD_FAILURE() << "expected a SettingsFileError";
+    } catch (const engine::SettingsFileError& error) {
+      EXPECT_NE(std::string(error.what()).find("is not a regular file"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(std::filesystem::exists(File()));
+  }
+}
+
+TEST_F(FileSettingsStoreTest, ValuesOfTheWrongKindInTheFileAreLeftOutWithOneWarning) {
   temp_.Write(File().lexically_relative(temp_.path()),
-              R"({"ints":{"ok":1,"text":"x","big":4294967296},"floats":{"f":2},"strings":{"n":5},"other":{}})");
+              R"({"ints":{"ok":1,"text":"x","big":4294967296,"whole":3.0},)"
+              R"("floats":{"f":2,"huge":1e39,"tiny":1e-50,"max":3.4028235e+38,"least":1e-45},)"
+              R"("strings":{"n":5,"s":"x"},"other":{}})");
+  testing_support::LogCapture log;
   FileSettingsStore store(Folder());
   EXPECT_EQ(store.GetInt("ok"), 1);
-  EXPECT_FALSE(store.HasKey("text"));
-  EXPECT_FALSE(store.HasKey("big"));
+  EXPECT_EQ(store.GetInt("whole"), 3);
   EXPECT_EQ(store.GetFloat("f"), 2.0f);
-  EXPECT_FALSE(store.HasKey("n"));
+  EXPECT_EQ(store.GetFloat("max"), 3.4028235e38f);
+  EXPECT_EQ(store.GetFloat("least"), 1e-45f);
+  EXPECT_EQ(store.GetString("s"), "x");
+  for (const char* refused : {"text", "big", "huge", "tiny", "n"}) EXPECT_FALSE(store.HasKey(refused)) << refused;
+  const auto warnings = log.Texts(engine::LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("ints.big, ints.text, floats.huge, floats.tiny, strings.n"), std::string::npos)
+      << warnings[0];
+}
+
+TEST_F(FileSettingsStoreTest, EdgeFloatsSurviveASaveUnchanged) {
+  {
+    FileSettingsStore store(Folder());
+    store.SetFloat("max", 3.4028235e38f);
+    store.SetFloat("least", 1e-45f);
+    ASSERT_TRUE(store.Save());
+  }
+  FileSettingsStore restarted(Folder());
+  EXPECT_EQ(restarted.GetFloat("max"), 3.4028235e38f);
+  EXPECT_EQ(restarted.GetFloat("least"), 1e-45f);
+}
+
+TEST_F(FileSettingsStoreTest, TwoStoresOnOneFolderNeverShareATemporaryFile) {
+  FileSettingsStore first(Folder());
+  FileSettingsStore second(Folder());
+  first.SetInt("who", 1);
+  second.SetInt("who", 2);
+  std::filesystem::path firstTemporary;
+  std::filesystem::path secondTemporary;
+  second.SetBeforeRenameHook([&](const std::filesystem::path& written) { secondTemporary = written; });
+  // The second process saves whole while the first is between writing and renaming.
+  first.SetBeforeRenameHook([&](const std::filesystem::path& written) {
+    firstTemporary = written;
+    EXPECT_TRUE(second.Save());
+  });
+  EXPECT_TRUE(first.Save());
+  EXPECT_NE(firstTemporary, secondTemporary);
+  EXPECT_EQ(FileSettingsStore(Folder()).GetInt("who"), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(FileSettingsStoreTest, ASaveThatCannotWriteReportsAnError) {
@@ -173,6 +308,7 @@ TEST_F(FileSettingsStoreTest, ASaveThatCannotWriteReportsAnError) {
   store.SetInt("a", 1);
   testing_support::LogCapture log;
   EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(store.lastSaveFailed());
   EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
   EXPECT_EQ(store.GetInt("a"), 1);
 }

@@ -141,21 +141,63 @@ TEST_F(LocalDataLoaderTest, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgno
 }
 
 TEST_F(LocalDataLoaderTest, UnreadableStoredTextIsKeptAsideAndAFirstRunProfileStarts) {
-  const std::string broken = R"({"CoinArchived":900,"PlayerName":"Ana")";  // cut short
-  engine::Settings::SetString(kKey, broken);
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"cut short", R"({"CoinArchived":900,"PlayerName":"Ana")"},
+      {"not an object", R"(["CoinArchived",900])"},
+      {"a number beyond the double range", R"({"CoinArchived":900,"TrophyPoint":1e400})"},
+      {"nested 100000 deep", R"({"CoinArchived":900,"PlayerName":)" + std::string(100000, '[') +
+                                 std::string(100000, ']') + "}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Settings::DeleteAll();
+    UserLocalData::SetInstance(nullptr);
+    engine::Settings::SetString(kKey, c.text);
+    testing_support::LogCapture log;
+    CreateLoader();
+
+    EXPECT_EQ(UserLocalData::Instance().PlayerName, "Player");
+    EXPECT_EQ(UserLocalData::Instance().CoinArchived, 0);
+    EXPECT_EQ(engine::Settings::GetString("LD-UserLocalData-Unreadable"), c.text);
+    const auto warnings = log.Texts(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("kept under LD-UserLocalData-Unreadable"), std::string::npos) << warnings[0];
+
+    runtime_.SetApplicationPaused(true);
+    runtime_.SetApplicationPaused(false);
+    EXPECT_EQ(disk_->saved.Get<std::string>("LD-UserLocalData-Unreadable"), c.text);
+    EXPECT_EQ(nlohmann::json::parse(Stored())["PlayerName"], "Player");
+  }
+}
+
+TEST_F(LocalDataLoaderTest, ATextKeptAsideIsNeverReplacedByALaterOne) {
+  engine::Settings::SetString("LD-UserLocalData-Unreadable", "first");
+  engine::Settings::SetString(kKey, "second");
+  CreateLoader();
+  EXPECT_EQ(engine::Settings::GetString("LD-UserLocalData-Unreadable"), "first");
+  EXPECT_EQ(engine::Settings::GetString("LD-UserLocalData-Unreadable-2"), "second");
+}
+
+TEST_F(LocalDataLoaderTest, MembersThatDoNotFitKeepTheirDefaultsAndTheTextIsKeptAsItWas) {
+  const std::string text = R"({"CoinArchived":4294967296,"DiamondArchived":12,"PlayerName":7,"KillCount":3})";
+  engine::Settings::SetString(kKey, text);
   testing_support::LogCapture log;
   CreateLoader();
-
-  EXPECT_EQ(UserLocalData::Instance().PlayerName, "Player");
-  EXPECT_EQ(UserLocalData::Instance().CoinArchived, 0);
-  EXPECT_EQ(engine::Settings::GetString("LD-UserLocalData-Unreadable"), broken);
+  const UserLocalData& profile = UserLocalData::Instance();
+  EXPECT_EQ(profile.CoinArchived, 0);
+  EXPECT_EQ(profile.DiamondArchived, 12);
+  EXPECT_EQ(profile.PlayerName, "");
+  EXPECT_EQ(profile.KillCount, 3);
+  EXPECT_EQ(engine::Settings::GetString("LD-UserLocalData-Unreadable"), text);
   const auto warnings = log.Texts(engine::LogLevel::Warning);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("kept under LD-UserLocalData-Unreadable"), std::string::npos) << warnings[0];
-
-  runtime_.SetApplicationPaused(true);
-  EXPECT_EQ(disk_->saved.Get<std::string>("LD-UserLocalData-Unreadable"), broken);
-  EXPECT_EQ(nlohmann::json::parse(Stored())["PlayerName"], "Player");
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_NE(warnings[0].find("CoinArchived"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("PlayerName"), std::string::npos) << warnings[1];
+  EXPECT_NE(warnings[2].find("kept under LD-UserLocalData-Unreadable"), std::string::npos) << warnings[2];
 }
 
 TEST_F(LocalDataLoaderTest, SavesWhenPausedAndOnQuitButNotOnResume) {
