@@ -1,10 +1,10 @@
 #include "app/options.h"
 
-#include "app/scene_catalog.h"
-
 #include <charconv>
-#include <stdexcept>
-#include <string_view>
+#include <cmath>
+#include <string>
+
+#include "app/scene_catalog.h"
 
 namespace app {
 
@@ -15,58 +15,98 @@ T ParseNumber(std::string_view flag, std::string_view text) {
   T value{};
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) {
-    throw std::invalid_argument(std::string(flag) + " expects a number, got '" + std::string(text) + "'");
+    throw UsageError(std::string(flag) + " expects a number, got '" + std::string(text) + "'");
   }
   return value;
 }
 
+std::string SceneHelp() {
+  std::string help = "the scene to run (default: data):";
+  for (const auto& entry : SceneCatalog()) help += "\n  " + entry.name + ": " + entry.description;
+  return help;
+}
+
+std::vector<OptionSpec> BuildTable() {
+  return {
+      {"--help", "-h", "", "show this text", [](Options& options, std::string_view) { options.help = true; }},
+      {"--scene", "", "NAME", SceneHelp(),
+       [](Options& options, std::string_view value) {
+         if (FindScene(std::string(value)) == nullptr) {
+           throw UsageError("unknown scene '" + std::string(value) + "'");
+         }
+         options.scene = std::string(value);
+       }},
+      {"--frames", "", "N", "run N frames (1/60 s each) and quit",
+       [](Options& options, std::string_view value) {
+         options.frames = ParseNumber<int>("--frames", value);
+         if (*options.frames < 0) throw UsageError("--frames must not be negative");
+       }},
+      {"--seconds", "", "S",
+       "run S seconds (1/60 s frames) and quit, at most " + std::to_string(static_cast<int>(kMostSeconds)) +
+           "; default: as long as the scene needs",
+       [](Options& options, std::string_view value) {
+         const double seconds = ParseNumber<double>("--seconds", value);
+         if (!std::isfinite(seconds) || seconds <= 0.0 || seconds > kMostSeconds) {
+           throw UsageError("--seconds expects a number of seconds above 0 and at most " +
+                            std::to_string(static_cast<int>(kMostSeconds)) + ", got '" + std::string(value) + "'");
+         }
+         options.seconds = seconds;
+       }},
+      {"--seed", "", "N", "seed of the random generators",
+       [](Options& options, std::string_view value) { options.seed = ParseNumber<std::uint32_t>("--seed", value); }},
+      {"--data-dir", "", "DIR", "where the saved settings live (default: the user's data folder)",
+       [](Options& options, std::string_view value) {
+         if (value.empty()) throw UsageError("--data-dir expects a folder, got ''");
+         options.dataDir = std::string(value);
+       }},
+  };
+}
+
+const OptionSpec* FindOption(std::string_view flag) {
+  for (const OptionSpec& option : OptionTable()) {
+    if (flag == option.flag || (!option.shortFlag.empty() && flag == option.shortFlag)) return &option;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
+const std::vector<OptionSpec>& OptionTable() {
+  static const std::vector<OptionSpec> table = BuildTable();
+  return table;
+}
+
 std::string UsageText() {
-  std::string usage =
-      "usage: arena [--scene NAME] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
-      "  --scene NAME   the scene to run (default: data):\n";
-  for (const auto& entry : SceneCatalog()) {
-    usage += "                   " + entry.name + ": " + entry.description + "\n";
+  constexpr std::size_t kHelpColumn = 20;
+  std::string usage = "usage: arena [options]\n";
+  for (const OptionSpec& option : OptionTable()) {
+    std::string line = "  ";
+    if (!option.shortFlag.empty()) line += option.shortFlag + ", ";
+    line += option.flag;
+    if (!option.value.empty()) line += " " + option.value;
+    line.append(line.size() < kHelpColumn ? kHelpColumn - line.size() : 1, ' ');
+    for (const char c : option.help) {
+      line += c;
+      if (c == '\n') line.append(kHelpColumn, ' ');
+    }
+    usage += line + "\n";
   }
-  usage +=
-      "  --frames N     run N frames (1/60 s each) and quit\n"
-      "  --seconds S    run S seconds (1/60 s frames) and quit; default: as long as the scene needs\n"
-      "  --seed N       seed of the random generators\n"
-      "  --data-dir DIR where the saved settings live (default: the user's data folder)\n";
   return usage;
 }
 
-Options ParseOptions(int argc, char** argv) {
+Options ParseOptions(const std::vector<std::string>& args) {
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view flag = argv[i];
-    auto value = [&]() -> std::string_view {
-      if (i + 1 >= argc) throw std::invalid_argument(std::string(flag) + " needs a value");
-      return argv[++i];
-    };
-    if (flag == "--help" || flag == "-h") {
-      options.help = true;
-    } else if (flag == "--frames") {
-      options.frames = ParseNumber<int>(flag, value());
-      if (*options.frames < 0) throw std::invalid_argument("--frames must not be negative");
-    } else if (flag == "--seconds") {
-      options.seconds = ParseNumber<double>(flag, value());
-      if (*options.seconds < 0) throw std::invalid_argument("--seconds must not be negative");
-    } else if (flag == "--seed") {
-      options.seed = ParseNumber<std::uint32_t>(flag, value());
-    } else if (flag == "--scene") {
-      options.scene = std::string(value());
-      if (FindScene(options.scene) == nullptr) {
-        throw std::invalid_argument("unknown scene '" + options.scene + "'");
-      }
-    } else if (flag == "--data-dir") {
-      options.dataDir = std::string(value());
-    } else {
-      throw std::invalid_argument("unknown argument '" + std::string(flag) + "'");
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const OptionSpec* option = FindOption(args[i]);
+    if (option == nullptr) throw UsageError("unknown argument '" + args[i] + "'");
+    std::string_view value;
+    if (!option->value.empty()) {
+      if (i + 1 >= args.size()) throw UsageError(option->flag + " needs a value");
+      value = args[++i];
     }
+    option->apply(options, value);
   }
-  if (options.frames && options.seconds) throw std::invalid_argument("give --frames or --seconds, not both");
+  if (options.frames && options.seconds) throw UsageError("give --frames or --seconds, not both");
   return options;
 }
 

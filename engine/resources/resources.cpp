@@ -1,5 +1,6 @@
 #include "engine/resources/resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -79,16 +80,39 @@ std::optional<std::vector<Sprite>> ReadSprites(const Json& manifest) {
 }
 }  // namespace
 
+Resources::RootSearch Resources::FindRoot() {
+  RootSearch search;
+  if (const char* env = std::getenv("ARENA_ASSETS"); env != nullptr && *env != '\0') {
+    search.looked.emplace_back(env);
+  } else {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+      const fs::path folder = executable.parent_path();
+      for (const fs::path& place : {folder / ".." / "assets", folder / ".." / ".." / "assets"}) {
+        const fs::path normal = place.lexically_normal();
+        if (std::find(search.looked.begin(), search.looked.end(), normal) == search.looked.end()) {
+          search.looked.push_back(normal);
+        }
+      }
+    } else {
+      search.looked.emplace_back("assets");
+    }
+  }
+  for (const fs::path& place : search.looked) {
+    std::error_code error;
+    if (fs::is_directory(place, error)) {
+      search.found = place;
+      break;
+    }
+  }
+  return search;
+}
+
 fs::path Resources::Root() {
   if (!ExplicitRoot().empty()) return ExplicitRoot();
-  if (const char* env = std::getenv("ARENA_ASSETS"); env != nullptr && *env != '\0') return env;
-  std::error_code error;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const fs::path besideBuild = executable.parent_path() / ".." / ".." / "assets";
-    if (fs::is_directory(besideBuild, error)) return besideBuild.lexically_normal();
-  }
-  return "assets";
+  RootSearch search = FindRoot();
+  return search.found ? *search.found : search.looked.front();
 }
 
 void Resources::SetRoot(fs::path root) { ExplicitRoot() = std::move(root); }

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/resources/audio_clip.h"
 #include "engine/resources/sprite_atlas.h"
@@ -28,8 +29,18 @@ namespace engine {
 
 class Resources {
  public:
-  // The assets folder: the one set with SetRoot, else $ARENA_ASSETS, else <executable's
-  // folder>/../../assets when that folder exists, else ./assets.
+  // Where the assets folder is looked for: only $ARENA_ASSETS when that is set; else beside the
+  // executable's folder (<folder>/../assets, which the build links to the checkout's assets, and
+  // <folder>/../../assets, the checkout seen from build/app/). `found` is the first that is a
+  // folder; `looked` lists every place tried, in order.
+  struct RootSearch {
+    std::optional<std::filesystem::path> found;
+    std::vector<std::filesystem::path> looked;
+  };
+  static RootSearch FindRoot();
+
+  // The assets folder: the one set with SetRoot, else FindRoot's, else the first place it
+  // looked (where nothing will be found).
   static std::filesystem::path Root();
   // An empty path goes back to the default.
   static void SetRoot(std::filesystem::path root);

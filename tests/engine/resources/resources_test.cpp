@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/resources/resources.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -116,19 +118,28 @@ TEST_F(ResourcesTest, AudioClipIsNamedAfterItsLastSegment) {
 }
 
 TEST(ResourcesRoot, TheEnvironmentGivesTheDefaultAndSetRootOverridesIt) {
-  const char* previous = std::getenv("ARENA_ASSETS");
-  const std::string saved = previous ? previous : "";
-  ::setenv("ARENA_ASSETS", "/from/env", 1);
+  testing_support::ScopedEnv env("ARENA_ASSETS", "/from/env");
   EXPECT_EQ(Resources::Root(), std::filesystem::path("/from/env"));
   Resources::SetRoot("/explicit");
   EXPECT_EQ(Resources::Root(), std::filesystem::path("/explicit"));
   Resources::SetRoot({});
   EXPECT_EQ(Resources::Root(), std::filesystem::path("/from/env"));
-  if (previous) {
-    ::setenv("ARENA_ASSETS", saved.c_str(), 1);
-  } else {
-    ::unsetenv("ARENA_ASSETS");
-  }
+}
+
+TEST(ResourcesRoot, AMissingEnvironmentFolderIsNotFoundAndNothingElseIsTried) {
+  testing_support::ScopedEnv env("ARENA_ASSETS", "/no/such/assets");
+  const Resources::RootSearch search = Resources::FindRoot();
+  EXPECT_FALSE(search.found.has_value());
+  EXPECT_EQ(search.looked, (std::vector<std::filesystem::path>{"/no/such/assets"}));
+}
+
+TEST(ResourcesRoot, WithoutTheEnvironmentTheAssetsAreFoundFromTheExecutablesFolder) {
+  testing_support::ScopedEnv env("ARENA_ASSETS", nullptr);
+  const Resources::RootSearch search = Resources::FindRoot();
+  ASSERT_TRUE(search.found.has_value());
+  // The tests run in the checkout; the executable lies in a build folder that may be anywhere.
+  EXPECT_TRUE(std::filesystem::equivalent(*search.found, std::filesystem::current_path() / "assets"));
+  for (const auto& place : search.looked) EXPECT_TRUE(place.is_absolute()) << place;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/storage/memory_settings_store.h"
 #include "engine/storage/settings.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -27,6 +28,7 @@ namespace {
 using engine::FileSettingsStore;
 using engine::MemorySettingsDisk;
 using engine::MemorySettingsStore;
+using testing_support::ScopedEnv;
 using testing_support::TempDir;
 
 struct SimulatedCrash {};
@@ -312,30 +314,6 @@ TEST_F(FileSettingsStoreTest, ASaveThatCannotWriteReportsAnError) {
   EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
   EXPECT_EQ(store.GetInt("a"), 1);
 }
-
-// Sets or clears an environment variable for the scope, then restores it.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(FileSettingsStoreFolder, FollowsTheDataHomeRules) {
   struct Case {

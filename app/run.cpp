@@ -1,0 +1,94 @@
+#include "app/run.h"
+
+#include <filesystem>
+#include <iomanip>
+#include <memory>
+
+#include "app/options.h"
+#include "app/scene_catalog.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/resources/resources.h"
+#include "engine/storage/file_settings_store.h"
+#include "engine/storage/settings.h"
+
+namespace app {
+
+namespace {
+
+// What a run sets up for the whole process, put back when the run ends.
+class RunScope {
+ public:
+  RunScope() = default;
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+  ~RunScope() {
+    engine::Settings::Install(nullptr);
+    engine::Resources::SetRoot({});
+  }
+};
+
+// The assets folder, or none after telling `err` where it was looked for.
+bool UseAssets(std::ostream& err) {
+  const engine::Resources::RootSearch search = engine::Resources::FindRoot();
+  if (search.found) {
+    engine::Resources::SetRoot(*search.found);
+    return true;
+  }
+  err << "arena: the game's assets were not found; looked in:\n";
+  for (const auto& place : search.looked) err << "  " << place.string() << "\n";
+  err << "set ARENA_ASSETS to the assets folder\n";
+  return false;
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options options;
+  try {
+    options = ParseOptions(args);
+  } catch (const UsageError& error) {
+    err << "arena: " << error.what() << "\n" << UsageText();
+    return kExitUsage;
+  }
+  if (options.help) {
+    out << UsageText();
+    return kExitOk;
+  }
+
+  RunScope scope;
+  if (!UseAssets(err)) return kExitFailed;
+  engine::Runtime runtime;
+  engine::Random::InitState(options.seed);
+  const auto dataDir = options.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory("arena")
+                                               : std::filesystem::path(options.dataDir);
+  std::shared_ptr<engine::FileSettingsStore> settings;
+  try {
+    settings = std::make_shared<engine::FileSettingsStore>(dataDir);
+  } catch (const engine::SettingsFileError& error) {
+    err << "arena: " << error.what() << "\n";
+    return kExitFailed;
+  }
+  engine::Settings::Install(settings);
+
+  const SceneEntry& scene = *FindScene(options.scene);
+  scene.registerScene(runtime, 0);
+  runtime.LoadScene(0);
+  if (options.seconds) {
+    runtime.RunSeconds(*options.seconds);
+  } else if (options.frames) {
+    runtime.RunFrames(*options.frames);
+  } else {
+    runtime.RunSeconds(scene.defaultSeconds);
+  }
+  runtime.Quit();
+  out << "ran " << runtime.time().frameCount << " frames, " << std::fixed << std::setprecision(3)
+      << runtime.time().time << " s of game time\n";
+  if (settings->lastSaveFailed()) {
+    err << "arena: the settings could not be saved to " << settings->path().string() << "\n";
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+}  // namespace app
