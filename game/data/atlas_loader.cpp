@@ -6,19 +6,15 @@
 
 namespace Data {
 
-namespace {
-
-std::shared_ptr<const engine::SpriteAtlas> Load(const char* name) {
+std::shared_ptr<const engine::SpriteAtlas> AtlasLoader::LoadAtlas(const char* name) {
   return engine::Resources::LoadSpriteAtlas(std::string("Atlas/") + name);
 }
 
-}  // namespace
-
 void AtlasLoader::PrepareAtlas() {
-  AnimalMixIconAtlas = Load(AnimalMixIconAtlasName);
-  SwordCollectionIconAtlas = Load(SwordCollectionIconAtlasName);
-  CollectionPanelAndIconAtlas = Load(CollectionPanelAndIconAtlasName);
-  TrophyRankAtlas = Load(TrophyRankAtlasName);
+  AnimalMixIconAtlas = LoadAtlas(AnimalMixIconAtlasName);
+  SwordCollectionIconAtlas = LoadAtlas(SwordCollectionIconAtlasName);
+  CollectionPanelAndIconAtlas = LoadAtlas(CollectionPanelAndIconAtlasName);
+  TrophyRankAtlas = LoadAtlas(TrophyRankAtlasName);
 }
 
 }  // namespace Data

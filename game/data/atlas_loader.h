@@ -27,6 +27,8 @@ class AtlasLoader : public Utils::Pattern::ProjectSingleton<AtlasLoader> {
 
   // (Re)loads the four atlases from "Atlas/", in the order above.
   void PrepareAtlas();
+  // One atlas from "Atlas/" by its name, for screens built before the atlases are prepared.
+  static std::shared_ptr<const engine::SpriteAtlas> LoadAtlas(const char* name);
 };
 
 }  // namespace Data
