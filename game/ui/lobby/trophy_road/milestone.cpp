@@ -64,6 +64,8 @@ void Milestone::SetImageExperience(TrophyRoadScreen& trophyRoadScreen) {
     if (points >= trophyPointCurrent) {
       SetUpBgAndSlider(trophyRoadScreen, 0.0f);
       trophyRoadScreen.SetUpToImageExperience(handle, count - 2);
+      // A refresh after the build that walks up to here ends the home button as the build does.
+      if (trophyRoadScreen.isActive) trophyRoadScreen.FinishAtLastMilestone();
       trophyRoadScreen.isActive = true;
     }
     return;

@@ -1,13 +1,23 @@
 #pragma once
 
+#include "engine/ui/text.h"
 #include "game/ui/lobby/trophy_road/milestone.h"
 
 namespace UI::Screen::TrophyRoad {
 
-// A milestone that rewards coins. Showing and granting the reward come with the reward kinds.
+// A milestone that rewards coins: the row's amount shown on the road, paid by the claim and
+// shown on the unlock item screen.
 class MilestoneCoin : public Milestone {
  public:
-  void SetUpRewardUnlock() override {}
+  engine::Ref<engine::Text> textReward;
+  int coin = 0;
+
+  void SetUpReWard(const PlayerRankingClass& playerRankingClass, TrophyRoadScreen& trophyRoadScreen) override;
+  void UnlockItemComplete() override;
+  void SetUpRewardUnlock() override;
+
+ protected:
+  void RemapReferences(const engine::ReferenceMap& map) override;
 };
 
 }  // namespace UI::Screen::TrophyRoad

@@ -38,15 +38,16 @@ void TrophyRoadButton::OnDestroy() {
 }
 
 void TrophyRoadButton::OnEnable() {
-  CheckIfShowNotiTrophyRoad();
-  const auto& next = Data::UserLocalData::Instance().TrophyItemNext;
+  // The refresh comes first: the rewards it makes claimable decide the mark.
+  const auto next = Data::UserLocalData::Instance().TrophyItemNext;
   // A link left by a road that is gone (a new screen root) is not followed.
   if (next && next->MilestoneNext && next->TrophyRoadScreen) {
     next->MilestoneNext->SetImageExperience(*next->TrophyRoadScreen);
-    return;
+  } else {
+    ShowTrophyPoints();
+    if (trophyRoadScreen) trophyRoadScreen->SetTextExpStatus();
   }
-  ShowTrophyPoints();
-  if (trophyRoadScreen) trophyRoadScreen->SetTextExpStatus();
+  CheckIfShowNotiTrophyRoad();
 }
 
 void TrophyRoadButton::OnOpenTrophyRoadScreen() {

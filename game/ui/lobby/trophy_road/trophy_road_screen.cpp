@@ -41,14 +41,18 @@ void TrophyRoadScreen::FinishHomeButton() {
   if (listMilestones.empty()) return;
   if (isActive) {
     // The last milestone was reached during the build.
-    Data::UserLocalData::Instance().TrophyItemNext = nullptr;
-    const std::size_t beforeLast = listMilestones.size() >= 2 ? listMilestones.size() - 2 : 0;
-    trophyRoadButton->SetLevelEnd(listMilestones[beforeLast]->imageIconsRank->sprite());
+    FinishAtLastMilestone();
     return;
   }
   isActive = true;
   const auto next = static_cast<std::size_t>(currentIndexOnListMilestones + 1);
   if (next < listMilestones.size()) trophyRoadButton->SetSpriteReward(listMilestones[next]->imageReward->sprite());
+}
+
+void TrophyRoadScreen::FinishAtLastMilestone() {
+  Data::UserLocalData::Instance().TrophyItemNext = nullptr;
+  const std::size_t beforeLast = listMilestones.size() >= 2 ? listMilestones.size() - 2 : 0;
+  trophyRoadButton->SetLevelEnd(listMilestones[beforeLast]->imageIconsRank->sprite());
 }
 
 const engine::Prefab& TrophyRoadScreen::TemplateFor(const std::string& rewardType, bool& known) const {

@@ -58,6 +58,9 @@ class TrophyRoadScreen : public UI::UIBase {
   void SetUpExpStatus(const engine::Ref<engine::GameObject>& parent);
   void SetTextExpStatus();
   void CloseTrophyRoadScreen();
+  // The points have reached the last milestone: no milestone in progress any more, and the home
+  // button shows the badge of the milestone before the last, a full slider and no next reward.
+  void FinishAtLastMilestone();
 
  protected:
   void Start() override;

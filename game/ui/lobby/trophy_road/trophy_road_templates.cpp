@@ -1,10 +1,14 @@
 #include "game/ui/lobby/trophy_road/trophy_road_templates.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "game/data/atlas_loader.h"
+#include "game/ui/lobby/atlas_sprite.h"
+#include "game/ui/lobby/chest/chest_param.h"
 #include "game/ui/lobby/trophy_road/milestone_body_part.h"
 #include "game/ui/lobby/trophy_road/milestone_chest.h"
 #include "game/ui/lobby/trophy_road/milestone_coin.h"
@@ -48,6 +52,18 @@ Ref<engine::Slider> SliderElement(const Ref<Transform>& parent, Ref<GameObject>&
   return slider;
 }
 
+// The amount text of coins and diamonds.
+void AddKindParts(Milestone& /*milestone*/) {}
+Ref<engine::Text> AmountText(const Milestone& milestone) {
+  return TextElement("RewardText", milestone.gift->transformRef());
+}
+void AddKindParts(MilestoneCoin& milestone) { milestone.textReward = AmountText(milestone); }
+void AddKindParts(MilestoneDiamond& milestone) { milestone.textReward = AmountText(milestone); }
+
+std::shared_ptr<const engine::SpriteAtlas> RewardAtlas() {
+  return Data::AtlasLoader::LoadAtlas(Data::AtlasLoader::CollectionPanelAndIconAtlasName);
+}
+
 template <class Kind>
 Ref<GameObject> BuildMilestone(const Ref<Transform>& parent, const std::string& kindName) {
   auto root = Element("Milestone" + kindName, parent);
@@ -69,6 +85,7 @@ Ref<GameObject> BuildMilestone(const Ref<Transform>& parent, const std::string& 
 
   milestone->textTrophyPoint = TextElement("TrophyPoint", root->transformRef());
   milestone->imageIconsRank = ImageElement("IconRank", root->transformRef(), "");
+  AddKindParts(*milestone);
   return root;
 }
 
@@ -81,7 +98,21 @@ engine::Prefab MilestonePrefab(const std::string& kindName) {
 }  // namespace
 
 engine::Prefab TrophyRoadTemplates::CoinMilestone() { return MilestonePrefab<MilestoneCoin>("Coin"); }
-engine::Prefab TrophyRoadTemplates::ChestMilestone() { return MilestonePrefab<MilestoneChest>("Chest"); }
+engine::Prefab TrophyRoadTemplates::ChestMilestone() {
+  // Read once for every chest the template makes: the opened-chest pictures and the chest odds.
+  const auto atlas = RewardAtlas();
+  const std::array<engine::SpritePtr, 3> opened = {AtlasSprite(atlas, "chest_small_open"),
+                                                   AtlasSprite(atlas, "chest_big_open"),
+                                                   AtlasSprite(atlas, "chest_giant_open")};
+  const auto odds = UI::Chest::ChestParam::Load();
+  return engine::Prefab("MilestoneChest", [opened, odds](const Ref<Transform>& parent) {
+    auto root = BuildMilestone<MilestoneChest>(parent, "Chest");
+    auto chest = root->GetComponent<MilestoneChest>();
+    chest->spriteUnlockReward = opened;
+    chest->chestParam = odds;
+    return root;
+  });
+}
 engine::Prefab TrophyRoadTemplates::BodyPartMilestone() { return MilestonePrefab<MilestoneBodyPart>("BodyPart"); }
 engine::Prefab TrophyRoadTemplates::SwordMilestone() { return MilestonePrefab<MilestoneSword>("Sword"); }
 engine::Prefab TrophyRoadTemplates::DiamondMilestone() { return MilestonePrefab<MilestoneDiamond>("Diamond"); }
@@ -102,9 +133,10 @@ Ref<TrophyRoadScreen> TrophyRoadTemplates::BuildScreen(const Ref<Transform>& par
   screen->expStatus = Element("ExpStatus", root->transformRef());
   screen->textRank = TextElement("TextRank", screen->expStatus->transformRef());
   screen->trophyRoadButton = button;
-  screen->imageChessSmall = Placeholder("chest_small");
-  screen->imageChessBig = Placeholder("chest_big");
-  screen->imageChessGiant = Placeholder("chest_giant");
+  const auto atlas = RewardAtlas();
+  screen->imageChessSmall = AtlasSprite(atlas, "chest_small");
+  screen->imageChessBig = AtlasSprite(atlas, "chest_big");
+  screen->imageChessGiant = AtlasSprite(atlas, "chest_giant");
   screen->imageBgGiftGold = Placeholder("bg_gift_gold");
 
   auto close = Element("CloseBtn", root->transformRef())->AddComponent<engine::Button>();

@@ -13,7 +13,7 @@
 #include "game/data/user_local_data.h"
 #include "game/ui/lobby/trophy_road/milestone_chest.h"
 #include "game/ui/lobby/trophy_road/trophy_road_templates.h"
-#include "game/ui/lobby/unlock_reward/unlock_item_screen.h"
+#include "game/ui/lobby/unlock_reward/unlock_item_screen_templates.h"
 
 namespace {
 
@@ -24,6 +24,7 @@ using UI::Screen::TrophyRoad::Milestone;
 using UI::Screen::TrophyRoad::TrophyRoadButton;
 using UI::Screen::TrophyRoad::TrophyRoadScreen;
 using UI::Screen::TrophyRoad::TrophyRoadTemplates;
+using UI::Screen::UnlockRewardScreen::UnlockItemScreenTemplates;
 
 std::string SpriteName(const Ref<engine::Image>& image) { return image->sprite() ? image->sprite()->name : "<none>"; }
 
@@ -62,9 +63,7 @@ class TrophyRoadTest : public ::testing::Test {
       auto home = homeObject->AddComponent<UI::UIBase>();
       button = TrophyRoadTemplates::BuildButton(homeObject->transformRef());
       road = TrophyRoadTemplates::BuildScreen(root->transformRef(), button);
-      auto unlockObject = GameObject::Create("UnlockItemScreen", root->transformRef());
-      unlockScreen = unlockObject->AddComponent<UI::Screen::UnlockRewardScreen::UnlockItemScreen>();
-      unlockObject->SetActive(false);
+      unlockScreen = UnlockItemScreenTemplates::BuildScreen(root->transformRef());
       root->AddComponent<Manager::UIManager>()->uiScreenAndPopupList = {home, road, unlockScreen};
     }
     runtime.Step();
@@ -147,7 +146,7 @@ TEST_F(TrophyRoadTest, BetweenThresholdsThePassedAndTheCurrentMilestonesAreClaim
   EXPECT_EQ(button->textTrophyPoint->text(), "150");
   EXPECT_FLOAT_EQ(button->slider->value(), 0.5f);
   EXPECT_EQ(SpriteName(button->imageRank), "Bronze");
-  EXPECT_EQ(SpriteName(button->imageReward), "reward_Chest");
+  EXPECT_EQ(SpriteName(button->imageReward), "chest_small");
   EXPECT_TRUE(button->objReward->activeSelf());
 }
 
