@@ -3,7 +3,9 @@
 set -euo pipefail
 
 packages=(cmake ninja-build clang pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libglm-dev libbullet-dev librecast-dev)
+          nlohmann-json3-dev libglm-dev libbullet-dev librecast-dev
+          libsdl2-dev libsdl2-ttf-dev libepoxy-dev fonts-dejavu-core
+          xvfb libgl1-mesa-dri libglx-mesa0)
 
 missing=()
 for package in "${packages[@]}"; do

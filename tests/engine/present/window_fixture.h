@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/present/frame_renderer.h"
+#include "engine/present/window.h"
+
+namespace present_test {
+
+// One window and renderer for the whole test program (one GL context), at the default portrait
+// size of 540 x 960: half the 1080 x 1920 screen.
+struct SharedWindow {
+  engine::Window window;
+  engine::FrameRenderer renderer;
+
+  static SharedWindow& Get() {
+    static SharedWindow shared;
+    return shared;
+  }
+
+  // Draws the current runtime's frame and returns what the screen shows.
+  engine::RgbaImage Render() {
+    renderer.Draw(window.drawableSize());
+    window.Swap();
+    return renderer.Capture();
+  }
+};
+
+// Keeps the image where a person can look at it: $ARENA_TEST_IMAGES/<name>.png.
+inline void KeepImage(const engine::RgbaImage& image, const std::string& name) {
+  const char* folder = std::getenv("ARENA_TEST_IMAGES");
+  if (folder == nullptr || *folder == '\0') return;
+  std::filesystem::create_directories(folder);
+  engine::WritePng(image, std::filesystem::path(folder) / (name + ".png"));
+}
+
+// The image pixel showing screen point (x, y) of the 1080 x 1920 screen (origin lower left).
+inline engine::Color ScreenPixel(const engine::RgbaImage& image, glm::vec2 screen) {
+  const int x = static_cast<int>(screen.x / 1080.0f * static_cast<float>(image.width));
+  const int y = static_cast<int>((1.0f - screen.y / 1920.0f) * static_cast<float>(image.height));
+  return image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+}
+
+inline bool Near(const engine::Color& a, const engine::Color& b, float tolerance = 0.06f) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+}  // namespace present_test
