@@ -206,6 +206,12 @@ std::optional<T> FromJson(std::string_view text, ReadProblems* problems = nullpt
   return record;
 }
 
+// The member names of a record's fields, in table order.
+template <Record T>
+std::vector<const char*> FieldNames() {
+  return std::apply([](const auto&... field) { return std::vector<const char*>{field.name...}; }, T::kFields);
+}
+
 // A record from one row of named text cells (column name -> cell text), bound by the same rules
 // as a JSON object of strings: text fields take the cell as it is, int and float fields its
 // plain number. `cells` is any range of (name, text) pairs.

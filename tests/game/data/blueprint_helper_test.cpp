@@ -29,17 +29,23 @@ TEST(BlueprintHelperTest, TableFormat) {
       {"column line alone", "A,B", std::vector<Row>{}},
       {"empty text", "", std::vector<Row>{}},
       {"one row", "A,B\r\n1,2", std::vector<Row>{{{"A", "1"}, {"B", "2"}}}},
-      {"LF only is one line", "A,B\n1,2\n3,4", std::vector<Row>{}},
+      {"LF line ends", "A,B\n1,2\n3,4", std::vector<Row>{{{"A", "1"}, {"B", "2"}}, {{"A", "3"}, {"B", "4"}}}},
+      {"CR LF and LF mixed", "A,B\r\n1,2\n3,4\r\n", std::vector<Row>{{{"A", "1"}, {"B", "2"}}, {{"A", "3"}, {"B", "4"}}}},
       {"lone CR stays in its cell", "A\r1,B\r\nx\ry,z", std::vector<Row>{{{"A\r1", "x\ry"}, {"B", "z"}}}},
+      {"a CR without its LF at the end stays", "Name\r\nx\r", std::vector<Row>{{{"Name", "x\r"}}}},
       {"extra cells are ignored", "A\r\n1,2,3", std::vector<Row>{{{"A", "1"}}}},
       {"cells are not trimmed", " A ,B\r\n 1,2 ", std::vector<Row>{{{" A ", " 1"}, {"B", "2 "}}}},
       {"empty cells", "A,B\r\n,", std::vector<Row>{{{"A", ""}, {"B", ""}}}},
       {"no quoting", "A,B\r\n\"x,y\"", std::vector<Row>{{{"A", "\"x"}, {"B", "y\""}}}},
-      {"one column ending in CR LF gets an empty row", "Name\r\nx\r\n",
-       std::vector<Row>{{{"Name", "x"}}, {{"Name", ""}}}},
+      {"one column ending in CR LF", "Name\r\nx\r\n", std::vector<Row>{{{"Name", "x"}}}},
+      {"two columns ending in CR LF", "A,B\r\n1,2\r\n", std::vector<Row>{{{"A", "1"}, {"B", "2"}}}},
+      {"two columns ending in LF", "A,B\n1,2\n", std::vector<Row>{{{"A", "1"}, {"B", "2"}}}},
+      {"column line ending in CR LF", "A,B\r\n", std::vector<Row>{}},
       {"empty line inside a one-column table", "Name\r\n\r\ny", std::vector<Row>{{{"Name", ""}}, {{"Name", "y"}}}},
+      {"column names that are not UTF-8 stay apart", "\xff,\xfe\r\n1,2",
+       std::vector<Row>{{{"\xff", "1"}, {"\xfe", "2"}}}},
       {"repeated column without rows", "A,A", std::vector<Row>{}},
-      {"two columns ending in CR LF", "A,B\r\n1,2\r\n", std::nullopt},
+      {"two line ends after the last row", "A,B\r\n1,2\r\n\r\n", std::nullopt},
       {"short row", "A,B,C\r\n1,2", std::nullopt},
       {"repeated column", "A,B,A\r\n1,2,3", std::nullopt},
   };
@@ -76,24 +82,46 @@ TEST(BlueprintHelperTest, ColumnsBindByNameInAnyOrder) {
   assets.WriteTable("Blueprint_JSON/InOrder", "Rank,TrophyPoint,Coin,Diamond\r\n1,40,200,5\r\n2,34,170,4");
   assets.WriteTable("Blueprint_JSON/Shuffled",
                     "Diamond,Note,Coin,Rank,TrophyPoint\r\n5,best,200,1,40\r\n4,second,170,2,34");
-  assets.WriteTable("Blueprint_JSON/NoDiamond", "Coin,Rank,TrophyPoint\r\n200,1,40");
-  InGameRankRewardArray inOrder, shuffled, noDiamond;
+  InGameRankRewardArray inOrder, shuffled;
   BlueprintHelper::LoadBlueprintDataToCacheInGame("Blueprint_JSON/InOrder", inOrder);
   BlueprintHelper::LoadBlueprintDataToCacheInGame("Blueprint_JSON/Shuffled", shuffled);
-  BlueprintHelper::LoadBlueprintDataToCacheInGame("Blueprint_JSON/NoDiamond", noDiamond);
 
   ASSERT_EQ(inOrder.data.size(), 2u);
   EXPECT_EQ(inOrder.data[1].Coin, 170);
   EXPECT_EQ(shuffled.data, inOrder.data);
-  ASSERT_EQ(noDiamond.data.size(), 1u);
-  EXPECT_EQ(noDiamond.data[0].Diamond, 0);
-  EXPECT_EQ(noDiamond.data[0].TrophyPoint, 40);
+}
+
+TEST(BlueprintHelperTest, AnEmptyTableOrAMissingColumnIsAnErrorNamingTableAndColumn) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"", "Blueprint_JSON/InGameRankRewardData: the table has no rows"},
+      {"Rank,TrophyPoint,Coin,Diamond", "Blueprint_JSON/InGameRankRewardData: the table has no rows"},
+      {"Rank,TrophyPoint,Coin,Diamond\r\n", "Blueprint_JSON/InGameRankRewardData: the table has no rows"},
+      {"Coin,Rank,TrophyPoint\r\n200,1,40", "Blueprint_JSON/InGameRankRewardData: no column 'Diamond'"},
+      {"Rank,TrophyPoint,coin,Diamond\r\n1,40,200,5", "Blueprint_JSON/InGameRankRewardData: no column 'Coin'"},
+  };
+  game_data_testing::ScratchAssets assets;
+  for (const Case& c : cases) {
+    assets.WriteTable("Blueprint_JSON/InGameRankRewardData", c.text);
+    InGameRankRewardArray rewards;
+    try {
+      BlueprintHelper::LoadBlueprintDataToCacheInGame("Blueprint_JSON/InGameRankRewardData", rewards);
+      ADD_FAILURE() << "expected an error for '" << c.text << "'";
+    } catch (const BlueprintFormatError& error) {
+      EXPECT_EQ(std::string(error.what()), c.error);
+    }
+    EXPECT_TRUE(rewards.data.empty());
+  }
 }
 
 TEST(BlueprintHelperTest, TextAndNumberCells) {
   game_data_testing::ScratchAssets assets;
   assets.WriteTable("Blueprint_JSON/Parts",
-                    "BodyPart,Animal,HP,IconName,UnlockAmount\r\nHead,Cat \"Tom\" \\,+5%, ,+12");
+                    "BodyPart,Category,Animal,HP,Damage,Speed,IconName,UnlockCondition,UnlockAmount\r\n"
+                    "Head,,Cat \"Tom\" \\,+5%,,, ,,+12");
   assets.WriteTable("Blueprint_JSON/Sizes", "Level,ExpNeed,PlusHP,Scale\r\n1,0,0,1\r\n2,10,15,1.07\r\n3, 5,x,");
   testing_support::LogCapture log;
   AnimalMixArray parts;
@@ -121,20 +149,33 @@ TEST(BlueprintHelperTest, TextAndNumberCells) {
   EXPECT_NE(warnings[2].find("row 3, column Scale"), std::string::npos);
 }
 
-TEST(BlueprintHelperTest, NameTableEndingInLineBreakGetsAnEmptyName) {
+TEST(BlueprintHelperTest, ALineBreakAfterTheLastRowAddsNoRow) {
   game_data_testing::ScratchAssets assets;
   assets.WriteTable("Blueprint_JSON/Names", "Name\r\nAda\r\n");
+  assets.WriteTable("Blueprint_JSON/Rewards", "Rank,TrophyPoint,Coin,Diamond\n1,40,200,5\n2,34,170,4\n");
+  FakeNameArray names;
+  InGameRankRewardArray rewards;
+  BlueprintHelper::LoadBlueprintDataToCacheInGame("Blueprint_JSON/Names", names);
+  BlueprintHelper::LoadBlueprintDataToCacheInGame("Blueprint_JSON/Rewards", rewards);
+  ASSERT_EQ(names.data.size(), 1u);
+  EXPECT_EQ(names.data[0].Name, "Ada");
+  ASSERT_EQ(rewards.data.size(), 2u);
+  EXPECT_EQ(rewards.data[1].Diamond, 4);
+}
+
+TEST(BlueprintHelperTest, CellsThatAreNotUtf8KeepTheirBytes) {
+  game_data_testing::ScratchAssets assets;
+  assets.WriteTable("Blueprint_JSON/Names", "\xff,Name,\xfe\r\na,Z\xe9ta,b");
   FakeNameArray names;
   BlueprintHelper::LoadBlueprintDataToCacheInGame("Blueprint_JSON/Names", names);
-  ASSERT_EQ(names.data.size(), 2u);
-  EXPECT_EQ(names.data[0].Name, "Ada");
-  EXPECT_EQ(names.data[1].Name, "");
+  ASSERT_EQ(names.data.size(), 1u);
+  EXPECT_EQ(names.data[0].Name, "Z\xe9ta");
 }
 
 TEST(BlueprintHelperTest, AFailedReadLeavesTheHolderAsItWas) {
   game_data_testing::ScratchAssets assets;
   assets.WriteTable("Blueprint_JSON/Good", "Name\r\nAda");
-  assets.WriteTable("Blueprint_JSON/Bad", "Name,Other\r\nBob\r\n");
+  assets.WriteTable("Blueprint_JSON/Bad", "Name,Other\r\nBob");
   FakeNameArray names;
   BlueprintHelper::LoadBlueprintDataToCacheInGame("Blueprint_JSON/Good", names);
   EXPECT_THROW(BlueprintHelper::LoadBlueprintDataToCacheInGame("Blueprint_JSON/Bad", names), BlueprintFormatError);

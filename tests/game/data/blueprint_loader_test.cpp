@@ -17,13 +17,16 @@ using Data::CacheInGame;
 
 // One small valid table per resource, in loading order.
 const std::vector<std::pair<std::string, std::string>> kTables = {
-    {"AnimalMixData", "BodyPart,Animal\r\nHead,Cat"},
-    {"CharacterSizeByLevelUpData", "Level,ExpNeed\r\n1,0"},
-    {"CharacterStatusByUpgradeData", "Level,HPValue\r\n1,150"},
-    {"SwordCollectionData", "WeaponID,Category\r\n0,Common"},
+    {"AnimalMixData", "BodyPart,Category,Animal,HP,Damage,Speed,IconName,UnlockCondition,UnlockAmount\r\n"
+                      "Head,Rare,Cat,+8,+3,+2,cat_head,Coin,1200"},
+    {"CharacterSizeByLevelUpData", "Level,ExpNeed,PlusHP,Scale\r\n1,0,0,1"},
+    {"CharacterStatusByUpgradeData",
+     "Level,HPCoinCost,HPDiamondCost,HPValue,DamageCoinCost,DamageDiamondCost,DamageValue,SpeedCoinCost,"
+     "SpeedDiamondCost,SpeedValue\r\n1,100,5,150,100,5,70,100,5,100"},
+    {"SwordCollectionData", "WeaponID,Category,Damage,UnlockCondition,UnlockAmount\r\n0,Common,10,Default,0"},
     {"FakeNameData", "Name\r\nAda"},
-    {"InGameRankRewardData", "Rank,Coin\r\n1,200"},
-    {"PlayerRankingData", "TrophyPoint,Rank\r\n0,Wood"},
+    {"InGameRankRewardData", "Rank,TrophyPoint,Coin,Diamond\r\n1,40,200,5"},
+    {"PlayerRankingData", "TrophyPoint,RewardType,RewardValue,Rank,MultiplierInGameReward\r\n0,Coin,100,Wood,1"},
 };
 
 // How many tables, in loading order, the cache holds rows of.
@@ -66,8 +69,8 @@ TEST_F(BlueprintLoaderTest, OneTableAtTheEndOfEachOfSevenFrames) {
 }
 
 TEST_F(BlueprintLoaderTest, ABrokenTableStopsTheLoadingThere) {
-  // Two columns and a line break after the last row: a short row at the end.
-  assets_.WriteTable("Blueprint_JSON/CharacterStatusByUpgradeData", "Level,HPValue\r\n1,150\r\n");
+  // Two line breaks after the last row: a short row at the end.
+  assets_.WriteTable("Blueprint_JSON/CharacterStatusByUpgradeData", kTables[2].second + "\r\n\r\n");
   testing_support::LogCapture log;
   engine::Runtime runtime;
   engine::GameObject::Create("loader")->AddComponent<BlueprintLoader>();
@@ -77,6 +80,20 @@ TEST_F(BlueprintLoaderTest, ABrokenTableStopsTheLoadingThere) {
   const auto errors = log.Texts(engine::LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Blueprint_JSON/CharacterStatusByUpgradeData, row 2"), std::string::npos) << errors[0];
+}
+
+TEST_F(BlueprintLoaderTest, AnEmptyLevelTableStopsTheLoadingAtStartWithAnErrorNamingIt) {
+  assets_.WriteTable("Blueprint_JSON/CharacterSizeByLevelUpData", "Level,ExpNeed,PlusHP,Scale\r\n");
+  testing_support::LogCapture log;
+  engine::Runtime runtime;
+  engine::GameObject::Create("loader")->AddComponent<BlueprintLoader>();
+  runtime.RunFrames(10);
+
+  EXPECT_EQ(LoadedTables(), 1);
+  const auto errors = log.Texts(engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Blueprint_JSON/CharacterSizeByLevelUpData: the table has no rows"), std::string::npos)
+      << errors[0];
 }
 
 TEST_F(BlueprintLoaderTest, AMissingTableStopsTheLoadingThere) {
@@ -103,7 +120,9 @@ TEST_F(BlueprintLoaderTest, ALaterLoaderReadsEveryTableAgain) {
 }
 
 TEST_F(BlueprintLoaderTest, ShowDataLogsEveryAnimal) {
-  assets_.WriteTable("Blueprint_JSON/AnimalMixData", "Animal\r\nCat\r\nDog");
+  assets_.WriteTable("Blueprint_JSON/AnimalMixData",
+                     "BodyPart,Category,Animal,HP,Damage,Speed,IconName,UnlockCondition,UnlockAmount\r\n"
+                     "Head,,Cat,,,,,,0\r\nArm,,Dog,,,,,,0");
   engine::Runtime runtime;
   auto loader = engine::GameObject::Create("loader")->AddComponent<BlueprintLoader>();
   runtime.Step();
