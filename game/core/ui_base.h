@@ -23,6 +23,10 @@ class UIBase : public engine::Component {
   void CloseAndDoCallBack(std::function<void()> callback);
   void PlayIntro();
 
+  // A screen that must close at once, without an outro: the registry refuses one that has an
+  // outro when it is registered.
+  virtual bool ClosesWithoutOutro() const { return false; }
+
  protected:
   virtual void EnableFunc() {}
   void OnEnable() override;

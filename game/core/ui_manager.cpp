@@ -3,6 +3,11 @@
 namespace Manager {
 
 void UIManager::Init() {
+  for (const auto& screen : uiScreenAndPopupList) {
+    if (screen->ClosesWithoutOutro() && screen->outroAnimation) {
+      throw ScreenSetupError("Screen " + screen->name() + " must close without an outro animation");
+    }
+  }
   for (const auto& screen : uiScreenAndPopupList) uiByName_[screen->name()] = screen;
 }
 

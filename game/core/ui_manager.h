@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class UIManager : public Utils::Pattern::MonoSingleton<UIManager> {
  public:
   static constexpr const char* kFullTypeName = "Manager.UIManager";
 
-  // Set by the scene builder, in registration order.
+  // Set by the scene builder, in registration order. A screen that must close without an outro
+  // but has one makes the registration throw ScreenSetupError, with nothing registered.
   std::vector<engine::Ref<UI::UIBase>> uiScreenAndPopupList;
 
   // Without a screen to close: activates `openUIName` at once and does not run `callback`.
@@ -42,6 +44,12 @@ class UIManager : public Utils::Pattern::MonoSingleton<UIManager> {
 
  private:
   std::map<std::string, engine::Ref<UI::UIBase>> uiByName_;
+};
+
+// A screen registered in a form it cannot work in.
+class ScreenSetupError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
 };
 
 }  // namespace Manager

@@ -164,6 +164,7 @@ engine::Routine FightDirector::Script() {
   co_await engine::WaitUntil(ReviveScreenOpen);
   Say("the revive screen opens");
   cache.PlayerUseBazooka = true;
+  Manager::UIManager::Instance()->OpenUI(ConstUiName::InFightScreen, ConstUiName::ReviveScreen);
   cache.FightHasStop = false;
   player_->owner().SetActive(true);
   player_->ToggleAllProperties(true);

@@ -9,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "game/core/audio_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/core/vibration_manager.h"
@@ -25,8 +24,8 @@
 #include "game/gameplay/character/player/player.h"
 #include "game/gameplay/character/player/player_templates.h"
 #include "game/ui/fight/health_bar.h"
-#include "game/ui/fight/in_fight_screen.h"
-#include "game/ui/fight/start_fight_prepare_screen.h"
+#include "game/ui/fight/in_fight_screen_template.h"
+#include "game/ui/fight/start_fight_prepare_screen_template.h"
 
 namespace Gameplay::Character::Practice {
 
@@ -37,56 +36,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::RectTransform;
 using engine::Transform;
-
-constexpr int kBoardRows = 16;
-constexpr int kFloatingTexts = 8;
-
-Ref<engine::Text> Label(const std::string& name, const Ref<Transform>& parent) {
-  return GameObject::CreateWith<RectTransform>(name, parent)->AddComponent<engine::Text>();
-}
-
-template <class Container>
-Ref<Container> FloatingTexts(const std::string& name, const Ref<Transform>& parent) {
-  auto object = GameObject::CreateWith<RectTransform>(name, parent);
-  auto container = object->AddComponent<Container>();
-  for (int i = 0; i < kFloatingTexts; ++i) {
-    auto slot = GameObject::CreateWith<RectTransform>(name + "Slot", object->transformRef());
-    Label("Txt", slot->transformRef());
-    slot->SetActive(false);
-    container->showThenDisappearTxtList.push_back(slot->transformRef().As<RectTransform>());
-  }
-  return container;
-}
-
-Ref<UI::UIBase> InFightScreen(const Ref<Transform>& root) {
-  using namespace UI::Screen::InFight;
-  auto object = GameObject::CreateWith<RectTransform>(ConstUiName::InFightScreen, root);
-  auto screen = object->AddComponent<UI::Screen::InFight::InFightScreen>();
-  auto kills = GameObject::CreateWith<RectTransform>("KillCount", object->transformRef());
-  screen->killCountTxt = kills->AddComponent<KillCountTxt>();
-  screen->killCountTxt->killCountTxt = Label("KillCountLabel", kills->transformRef());
-  screen->inGameLevelBar = GameObject::CreateWith<RectTransform>("LevelBar", object->transformRef())
-                               ->AddComponent<InGameLevelBar>();
-  auto board = GameObject::CreateWith<RectTransform>("Board", object->transformRef());
-  screen->boardRankingContainer = board->AddComponent<BoardRanking::BoardRankingContainer>();
-  for (int i = 0; i < kBoardRows; ++i) {
-    auto row = GameObject::CreateWith<RectTransform>("Row", board->transformRef());
-    auto child = row->AddComponent<BoardRanking::BoardRankingChild>();
-    child->nameTxt = Label("Name", row->transformRef());
-    child->pointTxt = Label("Point", row->transformRef());
-    screen->boardRankingContainer->boardRankingChildren.push_back(child);
-  }
-  return screen;
-}
-
-Ref<UI::UIBase> TextScreen(const Ref<Transform>& root) {
-  using namespace UI::Screen::TextDisplay;
-  auto object = GameObject::CreateWith<RectTransform>(ConstUiName::StartFightPrepareScreen, root);
-  auto screen = object->AddComponent<StartFightPrepareScreen>();
-  screen->damageTxtContainer = FloatingTexts<DamageTxtContainer>("DamageTxt", object->transformRef());
-  screen->healthTxtContainer = FloatingTexts<HealthTxtContainer>("HealthTxt", object->transformRef());
-  return screen;
-}
 
 Ref<UI::UIBase> ClosedScreen(const char* name, const Ref<Transform>& root) {
   auto object = GameObject::CreateWith<RectTransform>(name, root);
@@ -109,10 +58,14 @@ Ref<GameObject> BuildScreens() {
   engine::ConstructionScope scope;
   auto root = GameObject::CreateWith<RectTransform>("UIRoot");
   const auto at = root->transformRef();
-  std::vector<Ref<UI::UIBase>> screens{InFightScreen(at), TextScreen(at), ClosedScreen(ConstUiName::ReviveScreen, at)};
+  auto inFight = UI::Screen::InFight::InFightScreenTemplate::Build(at);
+  std::vector<Ref<UI::UIBase>> screens{inFight, UI::Screen::TextDisplay::StartFightPrepareScreenTemplate::Build(at),
+                                       ClosedScreen(ConstUiName::ReviveScreen, at)};
   root->AddComponent<Manager::UIManager>()->uiScreenAndPopupList = screens;
   root->AddComponent<Manager::AudioManager>();
   root->AddComponent<Manager::VibrationManager>();
+  // Its clock opens the text layer.
+  inFight->owner().SetActive(true);
   return root;
 }
 

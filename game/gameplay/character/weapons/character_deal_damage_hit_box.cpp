@@ -11,6 +11,7 @@
 #include "game/gameplay/character/i_character_base.h"
 #include "game/ui/fight/health_bar.h"
 #include "game/ui/fight/in_fight_screen.h"
+#include "game/ui/fight/start_fight_prepare_screen.h"
 
 namespace Gameplay::Character::Player::Weapon::Sword {
 
@@ -40,6 +41,14 @@ engine::Ref<UI::Screen::InFight::InFightScreen> CharacterDealDamageHitBox::GetIn
   return inFightScreen;
 }
 
+engine::Ref<UI::Screen::TextDisplay::StartFightPrepareScreen> CharacterDealDamageHitBox::GetStartFightPrepareScreen() {
+  if (!startFightPrepareScreen) {
+    startFightPrepareScreen = Manager::UIManager::Instance()->GetUI<UI::Screen::TextDisplay::StartFightPrepareScreen>(
+        ConstUiName::StartFightPrepareScreen);
+  }
+  return startFightPrepareScreen;
+}
+
 void CharacterDealDamageHitBox::OnTriggerEnter(const engine::Ref<engine::Collider>& other) {
   engine::GameObject& object = other->owner();
   if (object.layer() != engine::Layers::NameToLayer(CharacterLayer)) return;
@@ -60,7 +69,10 @@ void CharacterDealDamageHitBox::OnTriggerEnter(const engine::Ref<engine::Collide
                                    target->CharacterLevelController()->CurrentLevel());
 
   if (killed) {
-    if (isPlayer) GetInFightScreen()->killCountTxt->PlusKillCount();
+    if (isPlayer) {
+      GetInFightScreen()->killCountTxt->PlusKillCount();
+      GetStartFightPrepareScreen()->DisplayKillStatusTxt();
+    }
     attacker->CharacterLevelController()->PlusExpOnKill();
     return;
   }
@@ -72,6 +84,7 @@ void CharacterDealDamageHitBox::OnTriggerEnter(const engine::Ref<engine::Collide
 void CharacterDealDamageHitBox::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(myStatus);
   map.Remap(inFightScreen);
+  map.Remap(startFightPrepareScreen);
 }
 
 }  // namespace Gameplay::Character::Player::Weapon::Sword

@@ -11,6 +11,9 @@ class CharacterStatus;
 namespace UI::Screen::InFight {
 class InFightScreen;
 }
+namespace UI::Screen::TextDisplay {
+class StartFightPrepareScreen;
+}
 
 namespace Gameplay::Character::Player::Weapon::Sword {
 
@@ -24,11 +27,14 @@ class CharacterDealDamageHitBox : public engine::Component {
   engine::Ref<Gameplay::Character::Player::CharacterStatus> myStatus;
   bool isPlayer = false;
   engine::Ref<UI::Screen::InFight::InFightScreen> inFightScreen;
+  engine::Ref<UI::Screen::TextDisplay::StartFightPrepareScreen> startFightPrepareScreen;
 
   // Pushes the collider's fighter when it can be knocked back.
   static void KnockBackEnemy(const engine::Ref<engine::Collider>& other, const glm::vec3& force);
   // The fight HUD, looked up again once the cached one is gone.
   engine::Ref<UI::Screen::InFight::InFightScreen> GetInFightScreen();
+  // The fight's text layer (kill-streak banners), looked up again once the cached one is gone.
+  engine::Ref<UI::Screen::TextDisplay::StartFightPrepareScreen> GetStartFightPrepareScreen();
 
  protected:
   // The volume waits switched off until the first swing.

@@ -15,6 +15,8 @@
 #include "game/data/cache_in_game.h"
 #include "game/data/common_data.h"
 #include "game/data/user_local_data.h"
+#include "game/ui/fight/in_fight_screen_template.h"
+#include "game/ui/fight/start_fight_prepare_screen_template.h"
 #include "game/gameplay/character/animation/fighter_animator_controllers.h"
 
 namespace fight_fixture {
@@ -24,9 +26,6 @@ using engine::GameObject;
 using engine::Ref;
 using Gameplay::Character::Player::FighterAnimatorControllers;
 using Utils::Pattern::Observer;
-
-constexpr int kRankingRows = 3;
-constexpr int kPoolSize = 2;
 
 Ref<engine::Text> AddText(const std::string& name, const Ref<engine::Transform>& parent) {
   return GameObject::CreateWith<engine::RectTransform>(name, parent)->AddComponent<engine::Text>();
@@ -40,21 +39,6 @@ Ref<GameObject> AddEffect(const std::string& name, const Ref<engine::Transform>&
   particles->set_duration(1.0f);
   effect->SetActive(false);
   return effect;
-}
-
-template <class Container>
-Ref<Container> AddTextPool(const std::string& name, const Ref<engine::Transform>& parent,
-                           std::vector<Ref<engine::RectTransform>>& pool) {
-  auto object = GameObject::CreateWith<engine::RectTransform>(name, parent);
-  auto container = object->AddComponent<Container>();
-  for (int i = 0; i < kPoolSize; ++i) {
-    auto txt = GameObject::CreateWith<engine::RectTransform>(name + std::to_string(i), object->transformRef());
-    AddText("Text", txt->transformRef());
-    auto rect = txt->GetComponent<engine::RectTransform>();
-    container->showThenDisappearTxtList.push_back(rect);
-    pool.push_back(rect);
-  }
-  return container;
 }
 
 // The parts every fighter has, on `object`.
@@ -147,31 +131,13 @@ void FightFixture::BuildScreens() {
   root->AddComponent<Manager::VibrationManager>();
   auto ui = root->AddComponent<Manager::UIManager>();
 
-  auto inFight = GameObject::CreateWith<engine::RectTransform>(CommonData::ConstUiName::InFightScreen,
-                                                               root->transformRef());
-  inFightScreen = inFight->AddComponent<UI::Screen::InFight::InFightScreen>();
-  inFightScreen->killCountTxt = inFight->AddComponent<UI::Screen::InFight::KillCountTxt>();
-  inFightScreen->killCountTxt->killCountTxt = AddText("KillCount", inFight->transformRef());
-  inFightScreen->inGameLevelBar = inFight->AddComponent<UI::Screen::InFight::InGameLevelBar>();
-  auto board = GameObject::CreateWith<engine::RectTransform>("Board", inFight->transformRef());
-  inFightScreen->boardRankingContainer = board->AddComponent<UI::Screen::InFight::BoardRanking::BoardRankingContainer>();
-  for (int i = 0; i < kRankingRows; ++i) {
-    auto rowObject = GameObject::CreateWith<engine::RectTransform>("Row" + std::to_string(i), board->transformRef());
-    auto row = rowObject->AddComponent<UI::Screen::InFight::BoardRanking::BoardRankingChild>();
-    row->nameTxt = AddText("Name", rowObject->transformRef());
-    row->pointTxt = AddText("Point", rowObject->transformRef());
-    inFightScreen->boardRankingContainer->boardRankingChildren.push_back(row);
-  }
-
-  auto prepare = GameObject::CreateWith<engine::RectTransform>(CommonData::ConstUiName::StartFightPrepareScreen,
-                                                               root->transformRef());
-  prepareScreen = prepare->AddComponent<UI::Screen::TextDisplay::StartFightPrepareScreen>();
-  prepareScreen->damageTxtContainer =
-      AddTextPool<UI::Screen::TextDisplay::DamageTxtContainer>("DamageTxt", prepare->transformRef(), damageTexts_);
-  prepareScreen->healthTxtContainer =
-      AddTextPool<UI::Screen::TextDisplay::HealthTxtContainer>("HealthTxt", prepare->transformRef(), healTexts_);
-
+  inFightScreen = UI::Screen::InFight::InFightScreenTemplate::Build(root->transformRef());
+  prepareScreen = UI::Screen::TextDisplay::StartFightPrepareScreenTemplate::Build(root->transformRef());
+  damageTexts_ = prepareScreen->damageTxtContainer->showThenDisappearTxtList;
+  healTexts_ = prepareScreen->healthTxtContainer->showThenDisappearTxtList;
   ui->uiScreenAndPopupList = {inFightScreen, prepareScreen};
+  // Its clock opens the text layer.
+  inFightScreen->owner().SetActive(true);
 }
 
 void FightFixture::BuildArena() {

@@ -58,10 +58,11 @@ class PlayerTest : public PlayerArenaTest {
     auto& status = *player->characterStatus;
     ASSERT_TRUE(status.MinusHealthByWeaponHit(status.Health, false));
   }
-  // What the spawner does on "RevivePlayerSignal" once the revive screen has set the bazooka.
+  // What the revive screen and then the spawner on "RevivePlayerSignal" do.
   void Revive() {
     auto& cache = CacheInGame::Instance();
     cache.PlayerUseBazooka = true;
+    Manager::UIManager::Instance()->OpenUI(ConstUiName::InFightScreen, ConstUiName::ReviveScreen);
     cache.FightHasStop = false;
     player->owner().SetActive(true);
     player->ToggleAllProperties(true);

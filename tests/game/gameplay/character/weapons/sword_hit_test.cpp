@@ -48,6 +48,12 @@ class SwordHitTest : public PlayerArenaTest {
         ->GetUI<UI::Screen::InFight::InFightScreen>(CommonData::ConstUiName::InFightScreen)
         ->killCountTxt->killCount;
   }
+  // Kills of the kill-streak banners' current spree.
+  int SpreeKills() const {
+    return Manager::UIManager::Instance()
+        ->GetUI<UI::Screen::TextDisplay::StartFightPrepareScreen>(CommonData::ConstUiName::StartFightPrepareScreen)
+        ->statusTxtContainer->killCount;
+  }
   // The texts of the damage numbers shown so far.
   std::vector<std::string> DamageNumbers() const {
     auto screen = Manager::UIManager::Instance()->GetUI<UI::Screen::TextDisplay::StartFightPrepareScreen>(
@@ -94,6 +100,7 @@ TEST_F(SwordHitTest, APlayersKillCountsOnTheHudAndGivesTheKillShareWithoutAPush)
   PlayerSwings();
   EXPECT_FALSE(bot);  // destroyed
   EXPECT_EQ(KillCount(), 1);
+  EXPECT_EQ(SpreeKills(), 1);
   EXPECT_EQ(player->characterLevelController->Exp, 3);  // 0.3 of the first gap of 10
   EXPECT_EQ(bot->knockBackForce, glm::vec3(0.0f));
   EXPECT_EQ(Plays(ConstSfxName::SfxDie), 1);
@@ -117,6 +124,7 @@ TEST_F(SwordHitTest, ABotStrikingABotIsNeitherFeltNorHeardButCountsForTheKiller)
   EXPECT_FALSE(victim);
   EXPECT_EQ(killer->characterLevelController->Exp, 3);
   EXPECT_EQ(KillCount(), 0);
+  EXPECT_EQ(SpreeKills(), 0);
   EXPECT_EQ(Plays(ConstSfxName::SfxDie), 0);
 }
 
