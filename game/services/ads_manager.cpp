@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/storage/settings.h"
 #include "game/core/check_connection_helper.h"
@@ -160,8 +161,9 @@ engine::Task<> AdsManager::PayReward() {
   Report([&](HandleFireBase& firebase) {
     firebase.LogEventWithParameterString(HandleFireBase::ADS_REWARD_COMPLETE, "placement", placement);
   });
-  // A copy: the reward may ask for the next rewarded ad, which replaces callbackReward.
-  const Action reward = callbackReward;
+  // Taken out before it runs: the reward may ask for the next rewarded ad, which replaces
+  // callbackReward, and a reward reported twice for one ad pays once.
+  const Action reward = std::exchange(callbackReward, nullptr);
   if (reward) reward();
 }
 

@@ -28,7 +28,7 @@ class AdsManager : public Singleton<AdsManager> {
   std::int32_t openGameCount = 0;  // earlier launches
   std::int32_t onPauseCount = 0;   // pauses in this run
   bool aoaShowing = false;         // asked to show, not hidden or failed to load yet
-  Action callbackReward;           // of the last rewarded ad asked to show
+  Action callbackReward;           // of the last rewarded ad asked to show; emptied when it pays
   std::string placement;           // of the last rewarded ad asked to show
   std::int32_t interstitialRetryAttempt = 0;
   std::int32_t rewardedRetryAttempt = 0;

@@ -243,7 +243,7 @@ TEST_F(RewardedTest, ClosingWithoutTheRewardPaysNothing) {
             (std::vector<platform::AnalyticsParameter>{{"placement", "Revive_Screen"}}));
 }
 
-TEST_F(RewardedTest, RewardPaysTwoFramesLaterEvenWithTimeStoppedAndOncePerReward) {
+TEST_F(RewardedTest, RewardPaysTwoFramesLaterEvenWithTimeStoppedAndOncePerAdShown) {
   engine::Time::SetTimeScale(0.0f);  // the revive screen stops game time
   Request("Double_Reward_On_Victory_Screen");
   sdk->Display(AdFormat::Rewarded);
@@ -255,6 +255,16 @@ TEST_F(RewardedTest, RewardPaysTwoFramesLaterEvenWithTimeStoppedAndOncePerReward
   EXPECT_EQ(analyticsSdk->EventsNamed("ads_reward_complete").at(0).parameters,
             (std::vector<platform::AnalyticsParameter>{{"placement", "Double_Reward_On_Victory_Screen"}}));
 
+  sdk->GrantReward();  // the same ad reports its reward again
+  runtime.RunFrames(2);
+  EXPECT_EQ(rewards, 1);
+
+  sdk->Hide(AdFormat::Rewarded);
+  engine::Time::SetTimeScale(1.0f);
+  runtime.RunSeconds(0.6);  // the reload after the close
+  sdk->LoadSucceeds(AdFormat::Rewarded);
+  Request("Double_Reward_On_Victory_Screen");
+  sdk->Display(AdFormat::Rewarded);
   sdk->GrantReward();
   runtime.RunFrames(2);
   EXPECT_EQ(rewards, 2);

@@ -1,6 +1,5 @@
 #include "game/ui/lobby/chest/unlock_reward_handler.h"
 
-#include <algorithm>
 #include <optional>
 
 #include <glm/vec3.hpp>
@@ -16,6 +15,7 @@
 #include "game/gameplay/character/status/character_status.h"
 #include "game/gameplay/character/weapons/weapon_equip_controller.h"
 #include "game/ui/lobby/atlas_sprite.h"
+#include "game/ui/lobby/owned_items.h"
 
 namespace UI::Chest {
 
@@ -32,12 +32,8 @@ void RefreshPlayerStatus(const Gameplay::Character::Player::Player& player) {
 }
 
 const AnimalMixClass* FirstNotOwnedBodyPart(const std::string& category) {
-  const auto& owned = Profile().OwnedBodyParts;
   for (const auto& part : Data::CacheInGame::Instance().AnimalMixArr.data) {
-    if (part.Category != category) continue;
-    const bool isOwned =
-        std::any_of(owned.begin(), owned.end(), [&](const AnimalMixClass& o) { return o.IconName == part.IconName; });
-    if (!isOwned) return &part;
+    if (part.Category == category && !OwnsBodyPartIcon(part.IconName)) return &part;
   }
   return nullptr;
 }
@@ -48,12 +44,8 @@ const SwordCollectionClass* FirstNotOwnedSword(const std::string& categories) {
   const std::string first = categories.substr(0, comma);
   const std::optional<std::string> second =
       comma == std::string::npos ? std::nullopt : std::optional<std::string>(categories.substr(comma + 1));
-  const auto& owned = Profile().OwnedSwords;
   for (const auto& sword : Data::CacheInGame::Instance().SwordCollectionArr.data) {
-    if (sword.Category != first && sword.Category != second) continue;
-    const bool isOwned = std::any_of(owned.begin(), owned.end(),
-                                     [&](const SwordCollectionClass& o) { return o.WeaponID == sword.WeaponID; });
-    if (!isOwned) return &sword;
+    if ((sword.Category == first || sword.Category == second) && !OwnsSword(sword.WeaponID)) return &sword;
   }
   return nullptr;
 }
