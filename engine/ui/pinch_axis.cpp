@@ -7,7 +7,12 @@ namespace engine {
 PinchAxis::PinchAxis(const PinchAxis& other)
     : Component(other), PointerHandler(other), sensitivity_(other.sensitivity_) {}
 
-float PinchAxis::value() const { return isPinching() ? distanceChange_.Value().x * sensitivity_ : 0.0f; }
+// Only a pair of fingers or the wheel adds a change; a finger lifting clears it.
+float PinchAxis::value() const { return distanceChange_.Value().x * sensitivity_; }
+
+void PinchAxis::AddSpread(float pixels) {
+  if (isActiveAndEnabled()) distanceChange_.Add({pixels, 0.0f});
+}
 
 float PinchAxis::Distance() const { return glm::distance(pointers_[0].position, pointers_[1].position); }
 

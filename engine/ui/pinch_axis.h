@@ -26,6 +26,9 @@ class PinchAxis : public Component, public PointerHandler {
 
   float value() const;
   bool isPinching() const { return pointers_.size() == 2; }
+  // A mouse wheel's step read as a pinch whose fingers spread by `pixels` this frame (negative:
+  // closed), so a desktop zooms as a phone does.
+  void AddSpread(float pixels);
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -5,16 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/present/frame_renderer.h"
-#include "engine/present/window.h"
+#include "engine/present/game_window.h"
 
 namespace present_test {
 
-// One window and renderer for the whole test program (one GL context), at the default portrait
-// size of 540 x 960: half the 1080 x 1920 screen.
+// One game window for the whole test program (one GL context), at the default portrait size of
+// 540 x 960: half the 1080 x 1920 screen. Its sound is tested apart.
 struct SharedWindow {
-  engine::Window window;
-  engine::FrameRenderer renderer;
+  engine::GameWindow game{engine::GameWindowOptions{.window = {}, .personPlays = true, .sound = false}};
+  engine::FrameRenderer& renderer = game.renderer();
 
   static SharedWindow& Get() {
     static SharedWindow shared;
@@ -23,8 +22,8 @@ struct SharedWindow {
 
   // Draws the current runtime's frame and returns what the screen shows.
   engine::RgbaImage Render() {
-    renderer.Draw(window.drawableSize());
-    window.Swap();
+    renderer.Draw(game.window().drawableSize());
+    game.window().Swap();
     return renderer.Capture();
   }
 };

@@ -216,6 +216,22 @@ TEST_F(ControlsTest, PinchIsZeroUnlessTwoPointersMoveApartOrTogether) {
   EXPECT_EQ(pinch->value(), 0.0f);
 }
 
+TEST_F(ControlsTest, AWheelStepReadsAsAPinchForOneFrame) {
+  pinch->set_sensitivity(0.01f);
+  pinch->AddSpread(120.0f);
+  pinch->AddSpread(-20.0f);
+  runtime.Step();
+  EXPECT_FLOAT_EQ(pinch->value(), 1.0f);
+  runtime.Step();
+  EXPECT_EQ(pinch->value(), 0.0f);
+
+  pinch->owner().SetActive(false);
+  pinch->AddSpread(120.0f);
+  pinch->owner().SetActive(true);
+  runtime.Step();
+  EXPECT_EQ(pinch->value(), 0.0f);  // a hidden pinch ignores the wheel
+}
+
 TEST_F(ControlsTest, PointerInputRoutesTouchesToTheControlUnderThem) {
   int clicks = 0;
   attack->onClick().AddListener([&] { ++clicks; });
