@@ -7,8 +7,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 16;  // around a round shape
-constexpr int kRings = 8;      // from pole to pole of a sphere
+constexpr int kSegments = 12;  // around a round shape
+constexpr int kRings = 6;      // from pole to pole of a sphere
 
 void Push(std::vector<float>& out, glm::vec3 position, glm::vec3 normal) {
   out.insert(out.end(), {position.x, position.y, position.z, normal.x, normal.y, normal.z});

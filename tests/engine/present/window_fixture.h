@@ -23,8 +23,9 @@ struct SharedWindow {
   // Draws the current runtime's frame and returns what the screen shows.
   engine::RgbaImage Render() {
     renderer.Draw(game.window().drawableSize());
+    engine::RgbaImage image = renderer.Capture();
     game.window().Swap();
-    return renderer.Capture();
+    return image;
   }
 };
 
