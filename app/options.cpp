@@ -21,7 +21,7 @@ T ParseNumber(std::string_view flag, std::string_view text) {
 }
 
 std::string SceneHelp() {
-  std::string help = "the scene to run (default: data):";
+  std::string help = "one demo scene instead of the whole game:";
   for (const auto& entry : SceneCatalog()) help += "\n  " + entry.name + ": " + entry.description;
   return help;
 }
@@ -36,14 +36,19 @@ std::vector<OptionSpec> BuildTable() {
          }
          options.scene = std::string(value);
        }},
-      {"--frames", "", "N", "run N frames (1/60 s each) and quit",
+      {"--fights", "", "N", "fights the autopilot plays before it quits the game (default: 3)",
+       [](Options& options, std::string_view value) {
+         options.fights = ParseNumber<int>("--fights", value);
+         if (options.fights < 0) throw UsageError("--fights must not be negative");
+       }},
+      {"--frames", "", "N", "run at most N frames (1/60 s each)",
        [](Options& options, std::string_view value) {
          options.frames = ParseNumber<int>("--frames", value);
          if (*options.frames < 0) throw UsageError("--frames must not be negative");
        }},
       {"--seconds", "", "S",
-       "run S seconds (1/60 s frames) and quit, at most " + std::to_string(static_cast<int>(kMostSeconds)) +
-           "; default: as long as the scene needs",
+       "run at most S seconds (1/60 s frames; S up to " + std::to_string(static_cast<int>(kMostSeconds)) +
+           "); a demo scene runs as long as it needs",
        [](Options& options, std::string_view value) {
          const double seconds = ParseNumber<double>("--seconds", value);
          if (!std::isfinite(seconds) || seconds <= 0.0 || seconds > kMostSeconds) {
@@ -78,7 +83,7 @@ const std::vector<OptionSpec>& OptionTable() {
 
 std::string UsageText() {
   constexpr std::size_t kHelpColumn = 20;
-  std::string usage = "usage: arena [options]\n";
+  std::string usage = "usage: arena [options]\n  Without --scene: the whole game, played by a seeded autopilot.\n";
   for (const OptionSpec& option : OptionTable()) {
     std::string line = "  ";
     if (!option.shortFlag.empty()) line += option.shortFlag + ", ";

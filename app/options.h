@@ -15,7 +15,8 @@ struct Options {
   std::optional<double> seconds;
   std::uint32_t seed = 1;
   std::string dataDir;  // empty: the user's data folder
-  std::string scene = "data";
+  int fights = 3;
+  std::string scene;  // empty: the whole game
   bool help = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "app/scene_catalog.h"
+#include "app/whole_game.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/resources/resources.h"
@@ -70,6 +71,15 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return kExitFailed;
   }
   engine::Settings::Install(settings);
+
+  if (options.scene.empty()) {
+    const int status = RunWholeGame(runtime, options, out, err);
+    if (settings->lastSaveFailed()) {
+      err << "arena: the settings could not be saved to " << settings->path().string() << "\n";
+      return kExitFailed;
+    }
+    return status;
+  }
 
   const SceneEntry& scene = *FindScene(options.scene);
   scene.registerScene(runtime, 0);

@@ -2,14 +2,12 @@
 
 #include "app/demo_scene.h"
 #include "app/world_demo_scene.h"
-#include "game/data/data_demo.h"
 #include "game/gameplay/character/fight_demo.h"
 
 namespace app {
 
 const std::vector<SceneEntry>& SceneCatalog() {
   static const std::vector<SceneEntry> catalog = {
-      {"data", "the game's tables, profile, atlases and sound", 2.0, Data::RegisterDataDemoScene},
       {"fight", "a scripted fight of the player's fighter against a sparring bot", 16.0,
        Gameplay::Character::Practice::RegisterFighterDemoScene},
       {"world", "physics, a trigger, a navigation agent and an animator", 7.0, RegisterWorldDemoScene},

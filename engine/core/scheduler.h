@@ -45,6 +45,9 @@ class Scheduler {
   int AddInterval(double periodSeconds, std::function<void(std::int64_t)> tick);
   void CancelInterval(int id);
 
+  // Routines and tasks waiting, at any stage (tests: a wait started every frame piles up).
+  std::size_t WaitingCount() const { return updateWaiters_.size() + endOfFrameWaiters_.size() + fixedWaiters_.size(); }
+
   // Frame loop stages.
   void RunUpdateStage();
   void RunEndOfFrameStage();

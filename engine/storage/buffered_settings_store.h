@@ -8,7 +8,9 @@
 namespace engine {
 
 // A settings store that keeps its values in memory and hands the whole set to its back end on
-// Save. The file store and the memory store differ only in where that goes.
+// Save. The file store and the memory store differ only in where that goes. A Save with nothing
+// changed since the last one that went through writes nothing, so the game's own save at quit and
+// the runtime's quit hook write the set once.
 class BufferedSettingsStore : public SettingsStore {
  public:
   int GetInt(const std::string& key, int defaultValue = 0) const override;
@@ -20,10 +22,7 @@ class BufferedSettingsStore : public SettingsStore {
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
-  bool Save() override {
-    lastSaveFailed_ = !Persist(values_);
-    return !lastSaveFailed_;
-  }
+  bool Save() override;
   // Whether the latest Save could not write (a quit whose save fails is a failed run).
   bool lastSaveFailed() const { return lastSaveFailed_; }
 
@@ -34,6 +33,7 @@ class BufferedSettingsStore : public SettingsStore {
  private:
   SettingsValues values_;
   bool lastSaveFailed_ = false;
+  bool changed_ = false;  // since the last save that went through
 };
 
 }  // namespace engine

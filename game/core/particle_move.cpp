@@ -11,15 +11,19 @@ void ParticleMove::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(target);
 }
 
-// One delay routine per frame: the first one to finish lets the pull begin.
+// The delay starts on the first frame while enabled, so the pull begins delayMoveTime later.
 void ParticleMove::Update() {
-  StartCoroutine(ShowFxAfterDelay());
+  if (!showFx && !delayRunning_) {
+    delayRunning_ = true;
+    StartCoroutine(ShowFxAfterDelay());
+  }
   if (showFx) PullParticles();
 }
 
 engine::Routine ParticleMove::ShowFxAfterDelay() {
   co_await engine::WaitForSeconds(delayMoveTime);
   showFx = true;
+  delayRunning_ = false;
 }
 
 void ParticleMove::PullParticles() {

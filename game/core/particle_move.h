@@ -23,12 +23,17 @@ class ParticleMove : public engine::Component {
 
  protected:
   void RemapReferences(const engine::ReferenceMap& map) override;
-  void OnEnable() override { showFx = false; }
+  void OnEnable() override {
+    showFx = false;
+    delayRunning_ = false;
+  }
   void Update() override;
 
  private:
   engine::Routine ShowFxAfterDelay();
   void PullParticles();
+
+  bool delayRunning_ = false;  // one delay at a time, however long the game clock stands still
 };
 
 }  // namespace Utils::Particle

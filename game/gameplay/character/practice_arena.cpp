@@ -17,9 +17,9 @@
 #include "game/gameplay/arena/bots/enemy.h"
 #include "game/gameplay/arena/bots/enemy_status.h"
 #include "game/gameplay/character/animation/animator_helper.h"
+#include "game/gameplay/character/fighter_of_collider.h"
 #include "game/gameplay/character/weapons/character_deal_damage_hit_box.h"
 #include "game/gameplay/character/status/character_level_controller.h"
-#include "game/gameplay/character/animation/fighter_animator_controllers.h"
 #include "game/gameplay/character/player/fighter_template_parts.h"
 #include "game/gameplay/character/player/player.h"
 #include "game/gameplay/character/player/player_templates.h"
@@ -98,17 +98,15 @@ Ref<Enemy::Enemy> SpawnSparringBot(const SparringBot& sparring) {
     engine::ConstructionScope scope;
     auto root = GameObject::Create("Bot_" + sparring.name);
     root->transform().SetPositionAndRotation(sparring.position, engine::math::Euler(0.0f, 180.0f, 0.0f));
-    root->set_layer(engine::Layers::Define(Player::Weapon::Sword::CharacterDealDamageHitBox::CharacterLayer));
+    root->set_layer(engine::Layers::Define(CharacterLayer));
     auto body = root->AddComponent<engine::Rigidbody>();
     body->set_isKinematic(true);
     root->AddComponent<engine::CapsuleCollider>(glm::vec3(0.0f, 1.0f, 0.0f), 0.4f, 2.0f);
 
     bot = root->AddComponent<Enemy::Enemy>();
-    auto animator = root->AddComponent<engine::Animator>(Player::FighterAnimatorControllers::Sword());
-    bot->animatorHelper = root->AddComponent<Player::AnimatorHelper>();
-    bot->animatorHelper->currentAnimator = animator;
-    bot->animatorHelper->swordAnimatorController = Player::FighterAnimatorControllers::Sword();
-    bot->animatorHelper->bazookaAnimatorController = Player::FighterAnimatorControllers::Bazooka();
+    const Parts::Animation animation = Parts::AddAnimation(*root);
+    bot->animatorHelper = animation.helper;
+    const auto& animator = animation.animator;
 
     auto status = root->AddComponent<Enemy::EnemyStatus>();
     status->currentEnemy = bot;

@@ -79,6 +79,20 @@ TEST(MemorySettingsStore, ARestartSeesOnlyWhatWasSaved) {
   EXPECT_EQ(disk->saveCount, 1);
 }
 
+TEST(MemorySettingsStore, ASaveWithNothingChangedSinceTheLastWritesNothing) {
+  auto disk = std::make_shared<MemorySettingsDisk>();
+  MemorySettingsStore store(disk);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(disk->saveCount, 0);
+  store.SetInt("coins", 5);
+  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(disk->saveCount, 1);
+  store.DeleteKey("coins");
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(disk->saveCount, 2);
+}
+
 class FileSettingsStoreTest : public ::testing::Test {
  protected:
   std::filesystem::path Folder() const { return temp_.path() / "arena"; }
@@ -313,6 +327,9 @@ TEST_F(FileSettingsStoreTest, ASaveThatCannotWriteReportsAnError) {
   EXPECT_TRUE(store.lastSaveFailed());
   EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
   EXPECT_EQ(store.GetInt("a"), 1);
+  // What could not be written is still unsaved: the next save tries again.
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 2u);
 }
 
 TEST(FileSettingsStoreFolder, FollowsTheDataHomeRules) {

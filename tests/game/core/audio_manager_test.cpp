@@ -25,11 +25,9 @@ const std::vector<std::string> kEffectOrder = {
 class AudioManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Data::UserLocalData::SetInstance(nullptr);
     assets_.Write("Audio/Music/SfxBackground.clip.json", R"({"length":60})");
     for (const auto& name : kEffectOrder) assets_.Write("Audio/Sound/" + name + ".clip.json", R"({"length":1.5})");
   }
-  void TearDown() override { Data::UserLocalData::SetInstance(nullptr); }
 
   static Data::GameSettingData& Switches() { return Data::UserLocalData::Instance().SettingData; }
   engine::Ref<AudioManager> CreateManager() {

@@ -23,7 +23,6 @@ struct Listener {
 
 class ObserverTest : public ::testing::Test {
  protected:
-  void SetUp() override { Observer::SetInstance(nullptr); }
   Observer& hub = Observer::Instance();
   std::vector<std::string> calls;
 };

@@ -66,6 +66,16 @@ TEST_F(ParticleMoveTest, ParticlesWithinReachStayWhereTheyAre) {
   EXPECT_FLOAT_EQ(left, 0.0625f) << "halved from 2 until within 0.1, then left alone";
 }
 
+TEST_F(ParticleMoveTest, AStoppedGameClockKeepsOneDelayWaitingNotOnePerFrame) {
+  engine::Time::SetTimeScale(0.0f);
+  runtime_.RunFrames(120);
+  EXPECT_EQ(runtime_.scheduler().WaitingCount(), 1u);
+  EXPECT_EQ(Position(0), kFar);
+  engine::Time::SetTimeScale(1.0f);
+  runtime_.RunFrames(3);
+  EXPECT_FLOAT_EQ(Position(0).x, 2.0f);
+}
+
 TEST_F(ParticleMoveTest, ReEnablingWaitsTheDelayAgain) {
   runtime_.RunFrames(10);
   mover_->owner().SetActive(false);

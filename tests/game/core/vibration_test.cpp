@@ -19,7 +19,6 @@ class VibrationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Vibration::Reset();
-    Data::UserLocalData::SetInstance(nullptr);
     JavaBridge::ClearCalls();
   }
   void TearDown() override {

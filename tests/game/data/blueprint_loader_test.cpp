@@ -47,10 +47,8 @@ int LoadedTables() {
 class BlueprintLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CacheInGame::SetInstance(nullptr);
     for (const auto& [name, text] : kTables) assets_.WriteTable(BlueprintLoader::RootPath + name, text);
   }
-  void TearDown() override { CacheInGame::SetInstance(nullptr); }
 
   game_data_testing::ScratchAssets assets_;
 };

@@ -16,11 +16,6 @@ using Data::UserLocalData;
 
 class CacheInGameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    CacheInGame::SetInstance(nullptr);
-    UserLocalData::SetInstance(nullptr);
-  }
-  void TearDown() override { SetUp(); }
 
   static CharacterStatusByUpgradeClass Upgrade(int level, int hpValue) {
     CharacterStatusByUpgradeClass row;

@@ -25,8 +25,6 @@ constexpr const char* kKey = "LD-UserLocalData";
 
 class LocalDataLoaderTest : public ::testing::Test {
  protected:
-  void SetUp() override { UserLocalData::SetInstance(nullptr); }
-  void TearDown() override { UserLocalData::SetInstance(nullptr); }
 
   // A loader created as the boot scene creates it.
   engine::Ref<LocalDataLoader> CreateLoader() {
@@ -217,7 +215,8 @@ TEST_F(LocalDataLoaderTest, SavesWhenPausedAndOnQuitButNotOnResume) {
 
   UserLocalData::Instance().CoinArchived = 301;
   runtime_.Quit();
-  EXPECT_GE(disk_->saveCount, 2);
+  // The loader's save at quit; the runtime's quit hook finds nothing new to write.
+  EXPECT_EQ(disk_->saveCount, 2);
   EXPECT_EQ(nlohmann::json::parse(Stored())["CoinArchived"], 301);
 }
 

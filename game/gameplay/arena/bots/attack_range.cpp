@@ -1,7 +1,8 @@
 #include "game/gameplay/arena/bots/attack_range.h"
 
 #include "game/gameplay/arena/bots/enemy.h"
-#include "game/gameplay/arena/bots/fighter_of_collider.h"
+#include "game/gameplay/arena/bots/fighter_checks.h"
+#include "game/gameplay/character/fighter_of_collider.h"
 
 namespace Gameplay::Character::Enemy::Weapon::Sword {
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "game/gameplay/arena/bots/enemy.h"
-#include "game/gameplay/arena/bots/fighter_of_collider.h"
+#include "game/gameplay/arena/bots/fighter_checks.h"
+#include "game/gameplay/character/fighter_of_collider.h"
 
 namespace Gameplay::Character::Enemy {
 

@@ -9,12 +9,12 @@
 #include "game/gameplay/arena/bots/enemy_body_part_controller.h"
 #include "game/gameplay/arena/bots/enemy_detector.h"
 #include "game/gameplay/arena/bots/enemy_status.h"
+#include "game/gameplay/character/fighter_of_collider.h"
 #include "game/gameplay/arena/bots/enemy_use_weapon_controller.h"
 #include "game/gameplay/arena/bots/enemy_weapon_equip_controller.h"
 #include "game/gameplay/character/animation/animator_helper.h"
 #include "game/gameplay/character/weapons/character_deal_damage_hit_box.h"
 #include "game/gameplay/character/status/character_level_controller.h"
-#include "game/gameplay/character/animation/fighter_animator_controllers.h"
 #include "game/gameplay/character/models/fighter_model.h"
 #include "game/gameplay/character/player/fighter_template_parts.h"
 
@@ -26,7 +26,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
 namespace Parts = FighterTemplateParts;
-using Player::FighterAnimatorControllers;
 
 // A trigger sphere under `parent` (on layer "Default", so no fighter volume takes it for one).
 Ref<GameObject> Volume(const char* name, const Ref<Transform>& parent, const glm::vec3& center, float radius) {
@@ -36,7 +35,7 @@ Ref<GameObject> Volume(const char* name, const Ref<Transform>& parent, const glm
 }
 
 void AddBody(GameObject& root, Enemy& bot) {
-  root.set_layer(engine::Layers::Define(Player::Weapon::Sword::CharacterDealDamageHitBox::CharacterLayer));
+  root.set_layer(engine::Layers::Define(CharacterLayer));
   bot.rb = root.AddComponent<engine::Rigidbody>();
   bot.rb->set_isKinematic(true);
   bot.rb->set_mass(EnemyTemplate::Mass);
@@ -78,11 +77,9 @@ Ref<GameObject> BuildBot(const Ref<Transform>& parent) {
   auto bot = root->AddComponent<Enemy>();
   AddBody(*root, *bot);
 
-  auto animator = root->AddComponent<engine::Animator>(FighterAnimatorControllers::Sword());
-  bot->animatorHelper = root->AddComponent<Player::AnimatorHelper>();
-  bot->animatorHelper->currentAnimator = animator;
-  bot->animatorHelper->swordAnimatorController = FighterAnimatorControllers::Sword();
-  bot->animatorHelper->bazookaAnimatorController = FighterAnimatorControllers::Bazooka();
+  const Parts::Animation animation = Parts::AddAnimation(*root);
+  bot->animatorHelper = animation.helper;
+  const auto& animator = animation.animator;
 
   bot->characterStatus = root->AddComponent<EnemyStatus>();
   bot->characterStatus->currentEnemy = bot;

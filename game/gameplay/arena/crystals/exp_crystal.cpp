@@ -2,14 +2,14 @@
 
 #include "game/core/audio_manager.h"
 #include "game/data/common_data.h"
-#include "game/gameplay/arena/bots/fighter_of_collider.h"
+#include "game/gameplay/character/fighter_of_collider.h"
 #include "game/gameplay/character/status/character_level_controller.h"
 #include "game/gameplay/character/status/character_status.h"
 
 namespace Gameplay::Item::Crystal {
 
 void ExpCrystal::OnTriggerEnter(const engine::Ref<engine::Collider>& other) {
-  const auto fighter = Character::Enemy::FighterOfCollider(*other);
+  const auto fighter = Character::FighterOfCollider(*other);
   if (!fighter) return;
   if (other->owner().tag() == "Player") {
     Manager::AudioManager::Instance()->PlaySFXByName(CommonData::ConstSfxName::SfxEatItem);

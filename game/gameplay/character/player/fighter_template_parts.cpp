@@ -5,6 +5,8 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/gameplay/character/animation/animator_helper.h"
+#include "game/gameplay/character/animation/fighter_animator_controllers.h"
 #include "game/gameplay/character/weapons/attack_event_method.h"
 #include "game/gameplay/character/weapons/character_deal_damage_hit_box.h"
 #include "game/gameplay/character/weapons/melee_attack.h"
@@ -38,6 +40,16 @@ Ref<Transform> Point(const std::string& name, const Ref<Transform>& parent, cons
   auto object = GameObject::Create(name, parent);
   object->transform().set_localPosition(localPosition);
   return object->transformRef();
+}
+
+Animation AddAnimation(GameObject& fighter) {
+  Animation animation;
+  animation.animator = fighter.AddComponent<engine::Animator>(Player::FighterAnimatorControllers::Sword());
+  animation.helper = fighter.AddComponent<Player::AnimatorHelper>();
+  animation.helper->currentAnimator = animation.animator;
+  animation.helper->swordAnimatorController = Player::FighterAnimatorControllers::Sword();
+  animation.helper->bazookaAnimatorController = Player::FighterAnimatorControllers::Bazooka();
+  return animation;
 }
 
 Ref<Vfx::VfxHelper> AddEffects(GameObject& fighter) {

@@ -14,6 +14,7 @@ namespace Gameplay::Character::Vfx {
 class VfxHelper;
 }
 namespace Gameplay::Character::Player {
+class AnimatorHelper;
 class CharacterStatus;
 }
 namespace Gameplay::Character::Player::Weapon::Sword {
@@ -37,6 +38,13 @@ struct Sword {
   engine::Ref<Player::Weapon::Sword::AttackEventMethod> attackEvents;
   engine::Ref<Player::Weapon::Sword::UseWeaponController> useWeapon;
 };
+
+// The animator on the sword's controller and the helper that switches it to the bazooka's.
+struct Animation {
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<Player::AnimatorHelper> helper;
+};
+Animation AddAnimation(engine::GameObject& fighter);
 
 // An empty object placed under parent.
 engine::Ref<engine::Transform> Point(const std::string& name, const engine::Ref<engine::Transform>& parent,

@@ -2,11 +2,11 @@
 
 #include "engine/render/shape_renderer.h"
 #include "game/gameplay/character/animation/animator_helper.h"
+#include "game/gameplay/character/fighter_of_collider.h"
 #include "game/gameplay/character/models/body_part_controller.h"
 #include "game/gameplay/character/weapons/character_deal_damage_hit_box.h"
 #include "game/gameplay/character/status/character_level_controller.h"
 #include "game/gameplay/character/status/character_status.h"
-#include "game/gameplay/character/animation/fighter_animator_controllers.h"
 #include "game/gameplay/character/models/fighter_model.h"
 #include "game/gameplay/character/player/fighter_template_parts.h"
 #include "game/gameplay/character/status/impact_receiver.h"
@@ -47,7 +47,7 @@ Ref<GameObject> BuildPlayer(const Ref<Transform>& parent, bool isInLobby) {
   auto root = GameObject::Create("Player", parent);
   if (!isInLobby) {
     root->set_tag("Player");
-    root->set_layer(engine::Layers::Define(Weapon::Sword::CharacterDealDamageHitBox::CharacterLayer));
+    root->set_layer(engine::Layers::Define(Character::CharacterLayer));
   }
 
   auto player = root->AddComponent<Player>();
@@ -58,12 +58,9 @@ Ref<GameObject> BuildPlayer(const Ref<Transform>& parent, bool isInLobby) {
   controller->set_height(2.0f);
   player->characterController = controller;
 
-  auto animator = root->AddComponent<engine::Animator>(FighterAnimatorControllers::Sword());
-  auto animatorHelper = root->AddComponent<AnimatorHelper>();
-  animatorHelper->currentAnimator = animator;
-  animatorHelper->swordAnimatorController = FighterAnimatorControllers::Sword();
-  animatorHelper->bazookaAnimatorController = FighterAnimatorControllers::Bazooka();
-  player->animatorHelper = animatorHelper;
+  const Parts::Animation animation = Parts::AddAnimation(*root);
+  const auto& animator = animation.animator;
+  player->animatorHelper = animation.helper;
 
   player->characterStatus = root->AddComponent<CharacterStatus>();
   player->characterLevelController = root->AddComponent<CharacterLevelController>();

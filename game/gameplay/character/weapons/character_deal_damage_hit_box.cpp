@@ -8,6 +8,7 @@
 #include "game/gameplay/character/animation/animator_helper.h"
 #include "game/gameplay/character/status/character_level_controller.h"
 #include "game/gameplay/character/status/character_status.h"
+#include "game/gameplay/character/fighter_of_collider.h"
 #include "game/gameplay/character/i_character_base.h"
 #include "game/ui/fight/health_bar.h"
 #include "game/ui/fight/in_fight_screen.h"
@@ -50,10 +51,9 @@ engine::Ref<UI::Screen::TextDisplay::StartFightPrepareScreen> CharacterDealDamag
 }
 
 void CharacterDealDamageHitBox::OnTriggerEnter(const engine::Ref<engine::Collider>& other) {
-  engine::GameObject& object = other->owner();
-  if (object.layer() != engine::Layers::NameToLayer(CharacterLayer)) return;
-  const auto target = object.GetComponent<ICharacterBase>();
+  const auto target = FighterOfCollider(*other);
   if (!target) return;
+  engine::GameObject& object = other->owner();
   const auto targetStatus = target->CharacterStatus();
   if (targetStatus->charId == myStatus->charId) return;
 

@@ -21,9 +21,6 @@ namespace Gameplay::Character::Player::Weapon::Sword {
 // fighter collider that enters it. Any fighter hits any other; only its own fighter is spared.
 class CharacterDealDamageHitBox : public engine::Component {
  public:
-  // The layer of every fighter's collider.
-  static constexpr const char* CharacterLayer = "Character";
-
   engine::Ref<Gameplay::Character::Player::CharacterStatus> myStatus;
   bool isPlayer = false;
   engine::Ref<UI::Screen::InFight::InFightScreen> inFightScreen;

@@ -116,8 +116,6 @@ FightFixture::FightFixture() {
 FightFixture::~FightFixture() {
   Observer::Instance().RemoveObserver(CommonData::ConstSignalName::ScaleCamByLevelUpSignal,
                                       {this, &FightFixture::OnScaleCam});
-  Data::CacheInGame::SetInstance(nullptr);
-  Data::UserLocalData::SetInstance(nullptr);
 }
 
 void FightFixture::OnScaleCam(const std::any& data) {

@@ -82,8 +82,6 @@ class PlayerArenaTest : public ::testing::Test {
 
  private:
   static void ResetState() {
-    Data::CacheInGame::SetInstance(nullptr);
-    Data::UserLocalData::SetInstance(nullptr);
     platform::JavaBridge::ClearCalls();
     Utils::Vibration::Reset();
   }

@@ -35,7 +35,6 @@ class BoardRankingTest : public ::testing::Test {
     }
     runtime.Step();
   }
-  ~BoardRankingTest() override { Data::UserLocalData::SetInstance(nullptr); }
 
   std::vector<Shown> Rows() const {
     std::vector<Shown> rows;

@@ -24,7 +24,6 @@ class CurrencyArchivedUITest : public ::testing::Test {
   static constexpr double kFrame = 0.05;
 
   CurrencyArchivedUITest() : runtime(engine::Runtime::Options{kFrame, 0.02}) {}
-  ~CurrencyArchivedUITest() override { Data::UserLocalData::SetInstance(nullptr); }
 
   template <class Counter>
   Ref<Counter> Make() {

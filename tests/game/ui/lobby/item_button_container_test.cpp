@@ -72,7 +72,6 @@ class RecordingBodyPartButton : public engine::Component,
 class ItemButtonContainerTest : public ::testing::Test {
  protected:
   ItemButtonContainerTest() { Data::UserLocalData::Instance().InitData(); }
-  ~ItemButtonContainerTest() override { Data::UserLocalData::SetInstance(nullptr); }
 
   Ref<BodyPartItemButtonContainer> BodyPartCard(const AnimalMixClass& row) {
     auto card = GameObject::Create("Card");
@@ -278,9 +277,6 @@ TEST(ItemButtonContainerPlayerTest, MakingASwordCurrentShowsItOnTheLobbyModelAnd
   EXPECT_FALSE(models[static_cast<std::size_t>(swords[0].WeaponID)]->activeSelf());
   EXPECT_EQ(panel->attackTxt->text(), std::to_string(player->characterStatus->Damage));
   EXPECT_EQ(panel->hpTxt->text(), std::to_string(player->characterStatus->Health));
-
-  Data::UserLocalData::SetInstance(nullptr);
-  Data::CacheInGame::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -39,13 +39,11 @@ struct SwitchParts {
 class SettingPopupTest : public ::testing::Test {
  protected:
   SettingPopupTest() {
-    Data::UserLocalData::SetInstance(nullptr);
     Utils::Vibration::Reset();
     assets_.Write("Audio/Music/SfxBackground.clip.json", R"({"length":60})");
     for (const auto& name : kEffects) assets_.Write("Audio/Sound/" + name + ".clip.json", R"({"length":1.5})");
   }
   ~SettingPopupTest() override {
-    Data::UserLocalData::SetInstance(nullptr);
     Utils::Vibration::Reset();
     platform::JavaBridge::ClearCalls();
   }

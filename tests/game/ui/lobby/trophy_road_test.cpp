@@ -42,11 +42,6 @@ class TrophyRoadTest : public ::testing::Test {
         "TrophyRankAtlas",
         std::vector<engine::Sprite>{{"Bronze", "", 64, 64}, {"Silver", "", 64, 64}, {"Gold", "", 64, 64}});
   }
-  ~TrophyRoadTest() override {
-    Data::UserLocalData::SetInstance(nullptr);
-    Data::CacheInGame::SetInstance(nullptr);
-    Data::AtlasLoader::SetInstance(nullptr);
-  }
 
   // The screen root as the lobby meets it, then the first frame, in which the road is built. A
   // second build starts again from a new profile.

@@ -1,7 +1,7 @@
 #include "game/gameplay/arena/bots/states/attack_state.h"
 
 #include "game/gameplay/arena/bots/enemy.h"
-#include "game/gameplay/arena/bots/fighter_of_collider.h"
+#include "game/gameplay/arena/bots/fighter_checks.h"
 #include "game/gameplay/arena/bots/enemy_use_weapon_controller.h"
 
 namespace Gameplay::Character::Enemy::StateMachine {

@@ -3,11 +3,11 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "game/gameplay/arena/bots/enemy.h"
+#include "game/gameplay/character/fighter_of_collider.h"
 
 namespace Gameplay::Character::Enemy::StateMachine {
 
 namespace {
-constexpr const char* kCharacterLayer = "Character";
 constexpr const char* kDefaultLayer = "Default";
 }  // namespace
 
@@ -37,7 +37,7 @@ engine::Routine KnockedBackState::ApplyKnowBack(Enemy& enemyController, glm::vec
 }
 
 void KnockedBackState::Restore(Enemy& enemyController) {
-  enemyController.owner().set_layer(kCharacterLayer);
+  enemyController.owner().set_layer(CharacterLayer);
   if (auto& body = enemyController.rb) {
     body->set_velocity(glm::vec3(0.0f));
     body->set_angularVelocity(glm::vec3(0.0f));

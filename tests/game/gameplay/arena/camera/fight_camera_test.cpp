@@ -64,7 +64,6 @@ class FightCameraTest : public ::testing::Test {
     player->bazookaCameraRoot = Anchor(playerObject, "BazookaCameraRoot", 2.5f);
   }
 
-  ~FightCameraTest() override { Data::CacheInGame::SetInstance(nullptr); }
 
   static Ref<engine::Transform> Anchor(const Ref<GameObject>& parent, const char* name, float height) {
     auto anchor = GameObject::Create(name);

@@ -27,13 +27,8 @@ constexpr double kFrame = 1.0 / 60.0;
 class FighterModelTest : public ::testing::Test {
  protected:
   FighterModelTest() : runtime(engine::Runtime::Options{kFrame, 0.02}) {
-    Data::CacheInGame::SetInstance(nullptr);
     Gameplay::Character::Practice::LoadFighterTables();
     Gameplay::Character::Practice::PrepareProfile();
-  }
-  ~FighterModelTest() override {
-    Data::CacheInGame::SetInstance(nullptr);
-    Data::UserLocalData::SetInstance(nullptr);
   }
 
   // Built, created and started.

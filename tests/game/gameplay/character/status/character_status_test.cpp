@@ -32,13 +32,7 @@ struct BuildCase {
   float speed;
 };
 
-class StatusBuildTest : public ::testing::TestWithParam<BuildCase> {
- protected:
-  ~StatusBuildTest() override {
-    Data::CacheInGame::SetInstance(nullptr);
-    Data::UserLocalData::SetInstance(nullptr);
-  }
-};
+class StatusBuildTest : public ::testing::TestWithParam<BuildCase> {};
 
 // Upgrade rows: HP 20, Damage 5, Speed "+10" at every level asked for (1).
 TEST_P(StatusBuildTest, SumsPartsSwordAndUpgrades) {
@@ -95,8 +89,6 @@ TEST(StatusBuildMissingRowTest, AnUpgradeLevelWithoutARowAddsNothingAndWarns) {
   EXPECT_EQ(status->Health, 20);
   EXPECT_EQ(status->Damage, 0);
   EXPECT_TRUE(log.Contains("No upgrade row for level 4"));
-  Data::CacheInGame::SetInstance(nullptr);
-  Data::UserLocalData::SetInstance(nullptr);
 }
 
 TEST(MoveSpeedTest, FollowsSpeedStatAndScaleInSinglePrecision) {

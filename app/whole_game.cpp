@@ -1,0 +1,110 @@
+#include "app/whole_game.h"
+
+#include <iomanip>
+#include <optional>
+#include <string>
+
+#include "app/game_account.h"
+#include "app/run.h"
+#include "app/simulated_ad_network.h"
+#include "engine/core/engine.h"
+#include "game/core/boot/scene_index.h"
+#include "game/scenes/game_scenes.h"
+
+namespace app {
+
+namespace {
+
+// Without a limit from the command line, a run that has not finished by then has gone wrong.
+constexpr double kGameTimeLimitSeconds = 1800.0;
+// How long the lobby may take to show what the autopilot needs.
+constexpr double kLobbyPatienceSeconds = 10.0;
+
+// The game's warnings and errors, told in the account as they come; the console log stays off.
+class GameLogWatch {
+ public:
+  explicit GameLogWatch(GameAccount& account)
+      : sink_(engine::Log::AddSink([this, &account](const engine::LogLine& line) {
+          if (line.level == engine::LogLevel::Info) return;
+          const bool error = line.level == engine::LogLevel::Error;
+          account.Say(std::string(error ? "game error: " : "game warning: ") + line.text);
+          if (error && firstError_.empty()) firstError_ = line.text;
+          errors_ += error ? 1 : 0;
+        })) {
+    engine::Log::SetEnabled(false);
+  }
+  ~GameLogWatch() {
+    engine::Log::RemoveSink(sink_);
+    engine::Log::SetEnabled(true);
+  }
+  GameLogWatch(const GameLogWatch&) = delete;
+  GameLogWatch& operator=(const GameLogWatch&) = delete;
+
+  int errors() const { return errors_; }
+  const std::string& firstError() const { return firstError_; }
+
+ private:
+  int sink_;
+  int errors_ = 0;
+  std::string firstError_;
+};
+
+bool Booted(engine::Runtime& runtime) {
+  return runtime.FindLoadedScene(SceneIndex::Boot) == nullptr && runtime.FindLoadedScene(SceneIndex::Loading) == nullptr &&
+         runtime.FindLoadedScene(SceneIndex::Lobby) != nullptr;
+}
+
+}  // namespace
+
+int RunWholeGame(engine::Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
+  GameAccount account(out);
+  GameLogWatch log(account);
+
+  Scenes::RegisterGameScenes(runtime);
+  runtime.LoadScene(SceneIndex::Boot);
+  account.Say("the game starts (seed " + std::to_string(options.seed) + ")");
+
+  SimulatedAdNetwork network;
+  std::string failure;
+  std::optional<double> bootedAt;
+  const double limit = options.seconds ? *options.seconds : kGameTimeLimitSeconds;
+  for (;;) {
+    if ((options.frames && runtime.time().frameCount >= *options.frames) || runtime.time().unscaledTime >= limit) {
+      if (options.frames || options.seconds) {
+        account.Say("stopped at the limit");
+      } else {
+        failure = "the game did not finish within " + std::to_string(static_cast<int>(limit)) + " s";
+      }
+      break;
+    }
+    runtime.Step();
+    network.Update(runtime.time().unscaledTime);
+    account.Update(runtime);
+    if (!bootedAt && Booted(runtime)) {
+      bootedAt = runtime.time().unscaledTime;
+      account.Say("boot done: the lobby is up");
+    }
+    if (bootedAt && options.fights == 0) break;
+    if (bootedAt && runtime.time().unscaledTime - *bootedAt >= kLobbyPatienceSeconds) {
+      failure = "the lobby has no battle button to press";
+      break;
+    }
+  }
+
+  account.Say("the game quits");
+  runtime.Quit();
+  account.PrintProfile();
+  out << "ran " << runtime.time().frameCount << " frames, " << std::fixed << std::setprecision(3)
+      << runtime.time().time << " s of game time\n";
+
+  if (failure.empty() && log.errors() > 0) {
+    failure = "the game logged " + std::to_string(log.errors()) + " error(s), the first: " + log.firstError();
+  }
+  if (!failure.empty()) {
+    err << "arena: " << failure << "\n";
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+
+#include "app/options.h"
+#include "engine/core/runtime.h"
+
+namespace app {
+
+// Runs the game from scene 0 on `runtime` (seeded, with its settings store installed) as a phone
+// would, with the simulated ad networks, played by the autopilot for options.fights fights, then
+// quits the game (which saves the profile). Tells the account to `out`; returns the exit status:
+// 0 after a normal quit, else 1 with a one-line reason on `err`.
+int RunWholeGame(engine::Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "game/core/observer.h"
+#include "game/data/atlas_loader.h"
+#include "game/data/cache_in_game.h"
+#include "game/data/user_local_data.h"
+
+namespace {
+
+// Before every test of the game: a fresh profile, cache, atlases and signal hub, so no test
+// starts with what an earlier one left behind, however that one ended.
+class ProcessStateReset : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    Data::UserLocalData::SetInstance(nullptr);
+    Data::CacheInGame::SetInstance(nullptr);
+    Data::AtlasLoader::SetInstance(nullptr);
+    Utils::Pattern::Observer::SetInstance(nullptr);
+  }
+};
+
+[[maybe_unused]] const bool registered = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
+  return true;
+}();
+
+}  // namespace
