@@ -9,6 +9,10 @@
 #include "app/simulated_ad_network.h"
 #include "engine/core/engine.h"
 #include "game/core/boot/scene_index.h"
+#include "game/core/observer.h"
+#include "game/data/atlas_loader.h"
+#include "game/data/cache_in_game.h"
+#include "game/data/user_local_data.h"
 #include "game/scenes/game_scenes.h"
 
 namespace app {
@@ -49,6 +53,21 @@ class GameLogWatch {
   std::string firstError_;
 };
 
+// The game's process-wide state lives as long as the run, so a later run in the same process
+// (the app's tests) starts as a new process would.
+class GameProcessState {
+ public:
+  GameProcessState() = default;
+  GameProcessState(const GameProcessState&) = delete;
+  GameProcessState& operator=(const GameProcessState&) = delete;
+  ~GameProcessState() {
+    Data::UserLocalData::SetInstance(nullptr);
+    Data::CacheInGame::SetInstance(nullptr);
+    Data::AtlasLoader::SetInstance(nullptr);
+    Utils::Pattern::Observer::SetInstance(nullptr);
+  }
+};
+
 bool Booted(engine::Runtime& runtime) {
   return runtime.FindLoadedScene(SceneIndex::Boot) == nullptr && runtime.FindLoadedScene(SceneIndex::Loading) == nullptr &&
          runtime.FindLoadedScene(SceneIndex::Lobby) != nullptr;
@@ -57,6 +76,7 @@ bool Booted(engine::Runtime& runtime) {
 }  // namespace
 
 int RunWholeGame(engine::Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
+  GameProcessState processState;
   GameAccount account(out);
   GameLogWatch log(account);
 

@@ -9,6 +9,7 @@
 #include "game/core/boot/dont_destroy_on_load_object.h"
 #include "game/core/ui_manager.h"
 #include "game/core/vibration_manager.h"
+#include "game/ui/fight/fight_screen_templates.h"
 
 namespace Scenes {
 
@@ -21,7 +22,7 @@ Ref<GameObject> BuildUIRoot() {
   root->AddComponent<engine::Canvas>();
   root->AddComponent<Utils::DontDestroyOnLoadObject>();
 
-  std::vector<Ref<UI::UIBase>> screens;
+  std::vector<Ref<UI::UIBase>> screens = UI::Screen::FightScreens::Build(root->transformRef()).List();
   root->AddComponent<Manager::UIManager>()->uiScreenAndPopupList = std::move(screens);
   root->AddComponent<Manager::AudioManager>();
   root->AddComponent<Manager::VibrationManager>();

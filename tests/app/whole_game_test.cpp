@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/run.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class WholeGameTest : public ::testing::Test {
+ protected:
+  Outcome RunGame(std::vector<std::string> args) {
+    args.push_back("--data-dir");
+    args.push_back(temp_.path().string());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = app::Run(args, out, err);
+    return {status, out.str(), err.str()};
+  }
+
+  testing_support::TempDir temp_;
+};
+
+TEST_F(WholeGameTest, BootsIntoTheLobbyAndTheSecondLaunchIsToldFromTheSavedSettings) {
+  const Outcome first = RunGame({"--fights", "0"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  for (const char* told : {"scene 0 Boot loaded", "scene 1 Loading loaded", "ad SDK started", "scene 2 Lobby loaded",
+                           "reported \"open_app\"", "scene 0 unloaded", "scene 1 unloaded", "boot done",
+                           "the game quits", "profile: Player"}) {
+    EXPECT_NE(first.out.find(told), std::string::npos) << told;
+  }
+  // The very first launch shows no app-open ad; the next one counts the first from the settings.
+  EXPECT_EQ(first.out.find("app-open ad shown"), std::string::npos);
+  EXPECT_NE(testing_support::TempDir::Read(temp_.path() / "settings.json").find("LD-UserLocalData"),
+            std::string::npos);
+
+  const Outcome second = RunGame({"--fights", "0"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_NE(second.out.find("app-open ad shown"), std::string::npos) << second.out;
+}
+
+TEST_F(WholeGameTest, ALimitStopsTheGameWithAQuitThatSaves) {
+  const Outcome run = RunGame({"--frames", "60"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("stopped at the limit"), std::string::npos);
+  EXPECT_NE(run.out.find("ran 60 frames"), std::string::npos);
+  EXPECT_NE(testing_support::TempDir::Read(temp_.path() / "settings.json").find("LD-UserLocalData"),
+            std::string::npos);
+}
+
+TEST_F(WholeGameTest, NoSdkKeyOrAdUnitReachesTheAccount) {
+  const Outcome run = RunGame({"--fights", "0"});
+  EXPECT_EQ(run.out.find("placeholder-"), std::string::npos);
+  EXPECT_EQ(run.err.find("placeholder-"), std::string::npos);
+}
+
+}  // namespace
