@@ -10,6 +10,7 @@
 #include "game/core/ui_manager.h"
 #include "game/core/vibration_manager.h"
 #include "game/ui/fight/fight_screen_templates.h"
+#include "game/ui/lobby/popup/popup_templates.h"
 
 namespace Scenes {
 
@@ -22,7 +23,11 @@ Ref<GameObject> BuildUIRoot() {
   root->AddComponent<engine::Canvas>();
   root->AddComponent<Utils::DontDestroyOnLoadObject>();
 
-  std::vector<Ref<UI::UIBase>> screens = UI::Screen::FightScreens::Build(root->transformRef()).List();
+  const auto at = root->transformRef();
+  std::vector<Ref<UI::UIBase>> screens = UI::Screen::FightScreens::Build(at).List();
+  screens.push_back(UI::Popup::PopupTemplates::BuildSettingPopup(at));
+  screens.push_back(UI::Popup::PopupTemplates::BuildRateUsPopup(at));
+  screens.push_back(UI::Popup::PopupTemplates::BuildInternetConnectionPopup(at));
   root->AddComponent<Manager::UIManager>()->uiScreenAndPopupList = std::move(screens);
   root->AddComponent<Manager::AudioManager>();
   root->AddComponent<Manager::VibrationManager>();

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
 #include "engine/storage/memory_settings_store.h"
 #include "engine/storage/settings.h"
 #include "game/core/audio_manager.h"
 #include "game/core/internet_handler.h"
+#include "game/core/observer.h"
 #include "game/core/ui_manager.h"
 #include "game/core/vibration_manager.h"
 #include "game/data/local_data_loader.h"
 #include "game/data/user_local_data.h"
+#include "game/ui/lobby/popup/setting_popup.h"
 #include "game/scenes/game_scenes.h"
 #include "game/services/handle_appsflyer.h"
 #include "game/services/handle_fire_base.h"
@@ -26,6 +30,18 @@ namespace {
 using engine::FindObjectsOfType;
 
 // The game's own scenes from scene 0, over SDK stand-ins and an in-memory settings store.
+// Registry, audio, vibration, connectivity watch, profile loader and the three services.
+void ExpectOneOfEachKeptAliveObject() {
+  EXPECT_EQ(FindObjectsOfType<Manager::UIManager>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<Manager::AudioManager>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<Manager::VibrationManager>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<InternetHandler>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<Data::LocalDataLoader>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<AdsManager>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<HandleFireBase>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<HandleAppsflyer>().size(), 1u);
+}
+
 class GameBootTest : public ::testing::Test {
  protected:
   GameBootTest() {
@@ -53,14 +69,7 @@ TEST_F(GameBootTest, BootsIntoTheLobbyWithOneOfEachKeptAliveObject) {
   EXPECT_EQ(runtime.FindLoadedScene(1), nullptr);
   ASSERT_NE(runtime.FindLoadedScene(2), nullptr);
 
-  EXPECT_EQ(FindObjectsOfType<Manager::UIManager>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<Manager::AudioManager>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<Manager::VibrationManager>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<InternetHandler>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<Data::LocalDataLoader>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<AdsManager>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<HandleFireBase>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<HandleAppsflyer>().size(), 1u);
+  ExpectOneOfEachKeptAliveObject();
   for (const auto& registry : FindObjectsOfType<Manager::UIManager>()) {
     EXPECT_EQ(registry->owner().scene()->buildIndex(), engine::Scene::kKeptAliveIndex);
   }
@@ -80,6 +89,65 @@ TEST_F(GameBootTest, TheAdManagerStartsWithTheShippedSdkKeyWhichNoLogLineShows) 
   ASSERT_EQ(banner.size(), 1u);
   EXPECT_EQ(banner[0]->bannerID, "placeholder-banner-unit");
   EXPECT_EQ(banner[0]->rewardedID, "placeholder-rewarded-unit");
+}
+
+TEST_F(GameBootTest, TheUIRootRegistersItsScreensHiddenWithTheClickSoundOnTheirButtons) {
+  Boot();
+  const auto registry = engine::FindObjectOfType<Manager::UIManager>();
+  ASSERT_TRUE(registry);
+  for (const char* name : {"InFightScreen", "StartFightPrepareScreen", "UICharacterControlScreen", "ReviveScreen",
+                           "LoadingToLobbyScreen", "SettingPopup", "RateUsPopup", "InternetConnectionPopup"}) {
+    SCOPED_TRACE(name);
+    const auto screen = registry->GetUIByName(name);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->owner().transform().parent(), registry->owner().transformRef());
+    EXPECT_FALSE(screen->owner().activeSelf());
+  }
+
+  // The settings popup opened over the lobby: a switch flips the profile and clicks.
+  registry->OpenUI("SettingPopup");
+  runtime.Step();
+  const auto popup = registry->GetUI<UI::Popup::Setting::SettingPopup>("SettingPopup");
+  EXPECT_TRUE(popup->musicOnImg->activeSelf());
+  EXPECT_FALSE(popup->musicNopeImg->activeSelf());
+  engine::AudioOutput::Current().Clear();
+  ASSERT_TRUE(popup->musicBtn->Click());
+  EXPECT_TRUE(Data::UserLocalData::Instance().SettingData.IsMusicNotActive);
+  EXPECT_TRUE(popup->musicNopeImg->activeSelf());
+  EXPECT_EQ(engine::AudioOutput::Current().Count(engine::AudioEventKind::Play, "SfxButton"), 1);
+}
+
+// Topic name -> callbacks registered, over the whole hub.
+std::map<std::string, std::size_t> CallbackCounts() {
+  std::map<std::string, std::size_t> counts;
+  for (const auto& [topic, callbacks] : Utils::Pattern::Observer::Instance().dictObserver()) {
+    counts[topic] = callbacks.Count();
+  }
+  return counts;
+}
+
+TEST_F(GameBootTest, RoundTripsBetweenFightAndLobbyKeepOneOfEachKeptAliveObjectAndTheHubAsAfterTheFirstLobby) {
+  // What the fight holds plays no part in what survives the single-mode loads to and from it.
+  runtime.RegisterScene(3, "Fight", [](engine::Scene&) { engine::GameObject::Create("Arena"); });
+  testing_support::LogCapture log;
+  Boot();
+  const auto afterFirstLobby = CallbackCounts();
+  const auto registry = engine::FindObjectOfType<Manager::UIManager>();
+  for (int trip = 0; trip < 3; ++trip) {
+    SCOPED_TRACE(trip);
+    runtime.LoadScene(3);
+    runtime.RunSeconds(1.0);
+    ASSERT_NE(runtime.FindLoadedScene(3), nullptr);
+    EXPECT_EQ(runtime.FindLoadedScene(2), nullptr);
+    runtime.LoadScene(2);
+    runtime.RunSeconds(1.0);
+    ASSERT_NE(runtime.FindLoadedScene(2), nullptr);
+
+    ExpectOneOfEachKeptAliveObject();
+    EXPECT_EQ(engine::FindObjectOfType<Manager::UIManager>(), registry);
+    EXPECT_EQ(CallbackCounts(), afterFirstLobby);
+  }
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
 
 // First run, a profile with progress, and a stored text that is no profile at all.

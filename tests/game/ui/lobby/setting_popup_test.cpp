@@ -12,6 +12,7 @@
 #include "game/core/vibration_manager.h"
 #include "game/data/user_local_data.h"
 #include "game/ui/lobby/popup/open_setting_button.h"
+#include "game/ui/lobby/popup/popup_templates.h"
 #include "game/ui/lobby/popup/setting_popup.h"
 #include "platform/vibrator/device.h"
 #include "platform/vibrator/java_bridge.h"
@@ -55,22 +56,10 @@ class SettingPopupTest : public ::testing::Test {
       audio_ = root->AddComponent<Manager::AudioManager>();
       vibration_ = root->AddComponent<Manager::VibrationManager>();
 
-      auto popupObject = GameObject::Create("SettingPopup", root->transformRef());
-      popup_ = popupObject->AddComponent<SettingPopup>();
-      music_ = MakeSwitch(popupObject, "Music");
-      sound_ = MakeSwitch(popupObject, "Sound");
-      vibr_ = MakeSwitch(popupObject, "Vibr");
-      popup_->musicBtn = music_.button;
-      popup_->musicOnImg = music_.onImg;
-      popup_->musicNopeImg = music_.nopeImg;
-      popup_->soundBtn = sound_.button;
-      popup_->soundOnImg = sound_.onImg;
-      popup_->soundNopeImg = sound_.nopeImg;
-      popup_->vibrBtn = vibr_.button;
-      popup_->vibrOnImg = vibr_.onImg;
-      popup_->vibrNopeImg = vibr_.nopeImg;
-      popup_->closeBtn = GameObject::Create("Close", popupObject->transformRef())->AddComponent<engine::Button>();
-      popupObject->SetActive(false);
+      popup_ = UI::Popup::PopupTemplates::BuildSettingPopup(root->transformRef());
+      music_ = {popup_->musicBtn, popup_->musicOnImg, popup_->musicNopeImg};
+      sound_ = {popup_->soundBtn, popup_->soundOnImg, popup_->soundNopeImg};
+      vibr_ = {popup_->vibrBtn, popup_->vibrOnImg, popup_->vibrNopeImg};
 
       home_ = GameObject::Create("HomeScreen", root->transformRef());
       auto opener = home_->AddComponent<UI::Popup::Setting::OpenSettingButton>();
@@ -81,15 +70,6 @@ class SettingPopupTest : public ::testing::Test {
     }
     runtime_.RunFrames(15);  // the audio start-up has loaded every effect
     platform::JavaBridge::ClearCalls();
-  }
-
-  static SwitchParts MakeSwitch(const Ref<GameObject>& popup, const std::string& name) {
-    SwitchParts parts;
-    auto button = GameObject::Create(name + "Btn", popup->transformRef());
-    parts.button = button->AddComponent<engine::Button>();
-    parts.onImg = GameObject::Create(name + "On", button->transformRef());
-    parts.nopeImg = GameObject::Create(name + "Nope", button->transformRef());
-    return parts;
   }
 
   static Data::GameSettingData& Switches() { return Data::UserLocalData::Instance().SettingData; }
