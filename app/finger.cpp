@@ -1,0 +1,40 @@
+#include "app/finger.h"
+
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/rect_transform.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kFingerId = 7;
+
+glm::vec2 Centre(const engine::Button& button) {
+  const auto rect = button.owner().transformRef().As<engine::RectTransform>();
+  if (!rect) return glm::vec2(-1.0f);
+  const auto corners = rect->GetWorldCorners();
+  return glm::vec2((corners[0] + corners[2]) * 0.5f);
+}
+
+}  // namespace
+
+
+engine::Ref<engine::Button> Finger::Find(const std::string& name) {
+  for (const auto& button : engine::FindObjectsOfType<engine::Button>()) {
+    if (button->name() != name || !button->isActiveAndEnabled() || !button->interactable()) continue;
+    const engine::Ref<engine::Component> hit = engine::PointerInput::HitTest(Centre(*button));
+    if (hit && &hit->owner() == &button->owner()) return button;
+  }
+  return {};
+}
+
+bool Finger::Tap(const std::string& name) {
+  const engine::Ref<engine::Button> button = Find(name);
+  if (!button) return false;
+  const glm::vec2 at = Centre(*button);
+  engine::PointerInput::Down(kFingerId, at);
+  engine::PointerInput::Up(kFingerId, at);
+  return true;
+}
+
+}  // namespace app
