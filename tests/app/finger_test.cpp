@@ -60,4 +60,10 @@ TEST_F(FingerTest, TapsOnlyAButtonThatIsShownEnabledAndOnTop) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(FingerTest, APathNamesTheObjectsAboveTheButton) {
+  EXPECT_TRUE(app::Finger::CanTap("Canvas/PlayBtn"));
+  EXPECT_FALSE(app::Finger::CanTap("Elsewhere/PlayBtn"));
+  EXPECT_FALSE(app::Finger::CanTap("PlayBtn/Canvas"));
+}
+
 }  // namespace
