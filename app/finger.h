@@ -8,9 +8,8 @@
 namespace app {
 
 // What a person's finger can do on the screen: only what is shown, enabled and on top can be
-// pressed. Buttons are known by their objects' names, as a player knows them by their look, with
-// the names of the objects above them where that tells them apart: "VictoryScreen/NoBtn" is a
-// "NoBtn" somewhere below an object "VictoryScreen".
+// pressed. Buttons are known by their paths (see screen_path.h), as a player knows them by their
+// look and place.
 class Finger {
  public:
   // The button of that name on screen that a tap at its centre would reach; none otherwise.

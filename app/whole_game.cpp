@@ -1,9 +1,9 @@
 #include "app/whole_game.h"
 
 #include <iomanip>
-#include <optional>
 #include <string>
 
+#include "app/autopilot.h"
 #include "app/game_account.h"
 #include "app/run.h"
 #include "app/simulated_ad_network.h"
@@ -21,8 +21,6 @@ namespace {
 
 // Without a limit from the command line, a run that has not finished by then has gone wrong.
 constexpr double kGameTimeLimitSeconds = 1800.0;
-// How long the lobby may take to show what the autopilot needs.
-constexpr double kLobbyPatienceSeconds = 10.0;
 
 // The game's warnings and errors, told in the account as they come; the console log stays off.
 class GameLogWatch {
@@ -85,8 +83,9 @@ int RunWholeGame(engine::Runtime& runtime, const Options& options, std::ostream&
   account.Say("the game starts (seed " + std::to_string(options.seed) + ")");
 
   SimulatedAdNetwork network;
+  Autopilot autopilot(options.fights, options.seed, account);
   std::string failure;
-  std::optional<double> bootedAt;
+  bool booted = false;
   const double limit = options.seconds ? *options.seconds : kGameTimeLimitSeconds;
   for (;;) {
     if ((options.frames && runtime.time().frameCount >= *options.frames) || runtime.time().unscaledTime >= limit) {
@@ -100,13 +99,15 @@ int RunWholeGame(engine::Runtime& runtime, const Options& options, std::ostream&
     runtime.Step();
     network.Update(runtime.time().unscaledTime);
     account.Update(runtime);
-    if (!bootedAt && Booted(runtime)) {
-      bootedAt = runtime.time().unscaledTime;
+    if (!booted && Booted(runtime)) {
+      booted = true;
       account.Say("boot done: the lobby is up");
     }
-    if (bootedAt && options.fights == 0) break;
-    if (bootedAt && runtime.time().unscaledTime - *bootedAt >= kLobbyPatienceSeconds) {
-      failure = "the lobby has no battle button to press";
+    if (!booted) continue;
+    autopilot.Update();
+    if (autopilot.done()) break;
+    if (!autopilot.stuck().empty()) {
+      failure = autopilot.stuck();
       break;
     }
   }

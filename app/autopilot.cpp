@@ -1,0 +1,88 @@
+#include "app/autopilot.h"
+
+#include "app/finger.h"
+#include "app/screen_path.h"
+#include "engine/core/engine.h"
+#include "engine/ui/text.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kHandPauseSeconds = 0.5;
+// A fight lasts a minute; nothing to press for this long means the game is stuck.
+constexpr double kPatienceSeconds = 120.0;
+// A doubled reward leaves the victory screen by itself once the ad has paid.
+constexpr double kVictoryAdSeconds = 10.0;
+
+double Now() { return engine::Time::unscaledTimeAsDouble(); }
+
+std::string ShownText(const std::string& path) {
+  const auto text = FindShown<engine::Text>(path);
+  return text ? text->text() : std::string("?");
+}
+
+}  // namespace
+
+Autopilot::Autopilot(int fights, std::uint32_t seed, GameAccount& account)
+    : fights_(fights), random_(seed), account_(account) {}
+
+void Autopilot::Update() {
+  if (Now() < nextPressAt_) return;
+  if (OnRevive() || OnVictory() || InLobby()) {
+    lastProgressAt_ = Now();
+    nextPressAt_ = Now() + kHandPauseSeconds;
+    return;
+  }
+  if (Now() - lastProgressAt_ > kPatienceSeconds && stuck_.empty()) {
+    stuck_ = std::string("nothing to press for ") + std::to_string(static_cast<int>(kPatienceSeconds)) + " s " +
+             (inFight_ ? "during fight " + std::to_string(played_ + 1) : std::string("in the lobby"));
+  }
+}
+
+bool Autopilot::Press(const std::string& button, const std::string& told) {
+  if (!Finger::Tap(button)) return false;
+  if (!told.empty()) account_.Say(told);
+  return true;
+}
+
+bool Autopilot::InLobby() {
+  if (!Finger::CanTap("StartBattleButton/OpenBtn")) return false;
+  if (inFight_) {
+    inFight_ = false;
+    ++played_;
+    account_.Say("back in the lobby after fight " + std::to_string(played_));
+  }
+  if (played_ >= fights_) return false;
+  revivesThisFight_ = 0;
+  victoryPressedAt_ = -1.0;
+  inFight_ = Press("StartBattleButton/OpenBtn", "fight " + std::to_string(played_ + 1) + ": battle pressed");
+  return inFight_;
+}
+
+bool Autopilot::OnRevive() {
+  if (!Finger::CanTap("ReviveScreen/WatchAdsBtn") && !Finger::CanTap("ReviveScreen/NoBtn")) return false;
+  if (revivesThisFight_ == 0 && Press("ReviveScreen/WatchAdsBtn", "the player died: revive by a rewarded ad")) {
+    ++revivesThisFight_;
+    return true;
+  }
+  return Press("ReviveScreen/NoBtn", "the player died again: revive declined, back to the lobby");
+}
+
+bool Autopilot::OnVictory() {
+  const bool canDouble = Finger::CanTap("VictoryScreen/WatchAdsBtn");
+  if (!canDouble && !Finger::CanTap("VictoryScreen/NoBtn")) return false;
+  if (victoryPressedAt_ >= 0.0) {
+    // The ad did not take it back to the lobby: decline after all.
+    return Now() - victoryPressedAt_ >= kVictoryAdSeconds && Press("VictoryScreen/NoBtn", "");
+  }
+  victoryPressedAt_ = Now();
+  const std::string result = "victory: place " + ShownText("VictoryScreen/InGameRank") + ", " +
+                             ShownText("VictoryScreen/KillCount") + " kills";
+  if (canDouble && std::bernoulli_distribution(0.5)(random_)) {
+    return Press("VictoryScreen/WatchAdsBtn", result + "; the reward doubled by a rewarded ad");
+  }
+  return Press("VictoryScreen/NoBtn", result + "; reward taken");
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "app/game_account.h"
+
+namespace app {
+
+// Plays the game as a person would, through what is on screen only: in the lobby it presses the
+// battle button; in a fight it takes the revive offer once (a rewarded ad) and declines it the
+// second time; on the victory screen it reads the place and kills, and doubles the reward by an
+// ad or declines, by a seeded coin toss; back in the lobby it goes again until it has played its
+// fights. It waits half a second between presses, as a hand would.
+class Autopilot {
+ public:
+  Autopilot(int fights, std::uint32_t seed, GameAccount& account);
+
+  // Each frame, after the game's step.
+  void Update();
+  // Back in the lobby after the last fight.
+  bool done() const { return played_ >= fights_ && !inFight_; }
+  // Why it cannot go on (nothing to press for too long); empty while it can.
+  const std::string& stuck() const { return stuck_; }
+  int played() const { return played_; }
+
+ private:
+  bool Press(const std::string& button, const std::string& told);
+  bool InLobby();
+  bool OnRevive();
+  bool OnVictory();
+
+  int fights_;
+  std::mt19937 random_;
+  GameAccount& account_;
+  int played_ = 0;
+  bool inFight_ = false;
+  int revivesThisFight_ = 0;
+  double victoryPressedAt_ = -1.0;  // this fight's choice on the victory screen, once
+  double nextPressAt_ = 0.0;
+  double lastProgressAt_ = 0.0;
+  std::string stuck_;
+};
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/engine.h"
+
+namespace app {
+
+// Objects on screen named as a player tells them apart: the object's own name, with the names of
+// objects above it where that helps ("VictoryScreen/NoBtn" is a "NoBtn" below a "VictoryScreen").
+bool MatchesPath(const engine::GameObject& object, const std::string& path);
+
+// The first component of type T, active and enabled, on an object the path names; none otherwise.
+template <class T>
+engine::Ref<T> FindShown(const std::string& path) {
+  for (const auto& found : engine::FindObjectsOfType<T>()) {
+    if (found->isActiveAndEnabled() && MatchesPath(found->owner(), path)) return found;
+  }
+  return {};
+}
+
+}  // namespace app
