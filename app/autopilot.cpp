@@ -1,8 +1,11 @@
 #include "app/autopilot.h"
 
+#include <algorithm>
+
 #include "app/finger.h"
 #include "app/screen_path.h"
 #include "engine/core/engine.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace app {
@@ -28,6 +31,7 @@ Autopilot::Autopilot(int fights, std::uint32_t seed, GameAccount& account)
     : fights_(fights), random_(seed), account_(account) {}
 
 void Autopilot::Update() {
+  WatchSearch();
   if (Now() < nextPressAt_) return;
   if (OnRevive() || OnVictory() || InLobby()) {
     lastProgressAt_ = Now();
@@ -69,6 +73,30 @@ bool Autopilot::OnRevive() {
   return Press("ReviveScreen/NoBtn", "the player died again: revive declined, back to the lobby");
 }
 
+void Autopilot::WatchSearch() {
+  if (FindShown<engine::Image>("SearchingOpponentScreen/MapImage")) {
+    searching_ = true;
+    if (const auto map = FindShown<engine::Image>("SearchingOpponentScreen/MapImage"); map && map->sprite()) {
+      map_ = map->sprite()->name;
+    }
+    for (const auto& name : engine::FindObjectsOfType<engine::Text>()) {
+      if (!MatchesPath(name->owner(), "SearchingOpponentScreen/OpponentTxt") || name->text().empty()) continue;
+      if (std::find(opponents_.begin(), opponents_.end(), name->text()) == opponents_.end()) {
+        opponents_.push_back(name->text());
+      }
+    }
+    return;
+  }
+  if (!searching_) return;
+  searching_ = false;
+  std::string names;
+  for (const auto& name : opponents_) names += (names.empty() ? "" : ", ") + name;
+  account_.Say("fight " + std::to_string(played_ + 1) + ": map " + (map_.empty() ? "?" : map_) + ", against " +
+               (names.empty() ? "?" : names));
+  map_.clear();
+  opponents_.clear();
+}
+
 bool Autopilot::OnVictory() {
   const bool canDouble = Finger::CanTap("VictoryScreen/WatchAdsBtn");
   if (!canDouble && !Finger::CanTap("VictoryScreen/NoBtn")) return false;
@@ -78,7 +106,10 @@ bool Autopilot::OnVictory() {
   }
   victoryPressedAt_ = Now();
   const std::string result = "victory: place " + ShownText("VictoryScreen/InGameRank") + ", " +
-                             ShownText("VictoryScreen/KillCount") + " kills";
+                             ShownText("VictoryScreen/KillCount") + " kills, reward " +
+                             ShownText("VictoryRewardByRank/Trophy/Amount") + " trophy points, " +
+                             ShownText("VictoryRewardByRank/Coin/Amount") + " coins, " +
+                             ShownText("VictoryRewardByRank/Diamond/Amount") + " diamonds";
   if (canDouble && std::bernoulli_distribution(0.5)(random_)) {
     return Press("VictoryScreen/WatchAdsBtn", result + "; the reward doubled by a rewarded ad");
   }

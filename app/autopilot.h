@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/game_account.h"
 
@@ -30,6 +31,8 @@ class Autopilot {
   bool InLobby();
   bool OnRevive();
   bool OnVictory();
+  // Reads the opponent search while it is shown, and tells it when it is gone.
+  void WatchSearch();
 
   int fights_;
   std::mt19937 random_;
@@ -38,6 +41,9 @@ class Autopilot {
   bool inFight_ = false;
   int revivesThisFight_ = 0;
   double victoryPressedAt_ = -1.0;  // this fight's choice on the victory screen, once
+  bool searching_ = false;
+  std::string map_;
+  std::vector<std::string> opponents_;
   double nextPressAt_ = 0.0;
   double lastProgressAt_ = 0.0;
   std::string stuck_;
