@@ -89,4 +89,43 @@ void BM_PhysicsStepOfFighters(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepOfFighters)->Arg(16)->Arg(500)->Unit(benchmark::kMicrosecond);
 
+struct Idle : engine::Component {};
+
+// Counts stay events only, the way a fighter's sight keeps its list of who is in view.
+class StayCounter : public engine::Component {
+ public:
+  explicit StayCounter(long* count) : count_(count) {}
+
+ protected:
+  void OnTriggerStay(const engine::Ref<engine::Collider>&) override { ++*count_; }
+
+ private:
+  long* count_;
+};
+
+// One physics step of N pairs of resting fighters whose sensors overlap, each fighter's object
+// carrying 30 components of which one takes stay events: the cost of delivering the events.
+void BM_TriggerDispatch_StayPairs(benchmark::State& state) {
+  const auto pairs = state.range(0);
+  engine::Runtime runtime(engine::Runtime::Options{kStep, kStep});
+  long events = 0;
+  for (std::int64_t i = 0; i < pairs; ++i) {
+    for (int side = 0; side < 2; ++side) {
+      auto fighter = engine::GameObject::Create("fighter");
+      fighter->transform().set_position({static_cast<float>(i) * 10.0f, 0.0f, static_cast<float>(side)});
+      fighter->AddComponent<engine::Rigidbody>()->set_isKinematic(true);
+      fighter->AddComponent<engine::SphereCollider>(glm::vec3(0.0f), 1.0f)->set_isTrigger(true);
+      for (int c = 0; c < 29; ++c) fighter->AddComponent<Idle>();
+      fighter->AddComponent<StayCounter>(&events);
+    }
+  }
+  engine::PhysicsWorld& world = engine::PhysicsWorld::Current();
+  world.Simulate(kStep);
+  for (auto _ : state) world.Simulate(kStep);
+  state.counters["stay_calls_per_step"] =
+      benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations() + 1));
+  state.SetItemsProcessed(state.iterations() * pairs);
+}
+BENCHMARK(BM_TriggerDispatch_StayPairs)->Arg(16)->Arg(500)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

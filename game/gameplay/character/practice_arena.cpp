@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -15,7 +16,10 @@
 #include "game/data/user_local_data.h"
 #include "game/data/common_data.h"
 #include "game/gameplay/arena/bots/enemy.h"
+#include "game/gameplay/arena/bots/enemy_body_part_controller.h"
 #include "game/gameplay/arena/bots/enemy_status.h"
+#include "game/gameplay/arena/bots/enemy_template.h"
+#include "game/gameplay/arena/bots/enemy_weapon_equip_controller.h"
 #include "game/gameplay/character/animation/animator_helper.h"
 #include "game/gameplay/character/fighter_of_collider.h"
 #include "game/gameplay/character/weapons/character_deal_damage_hit_box.h"
@@ -77,6 +81,35 @@ void BuildStage(float wallDistance) {
   camera->set_tag(engine::Camera::kMainCameraTag);
   camera->transform().SetPositionAndRotation({0.0f, 9.0f, -9.0f}, engine::math::Euler(40.0f, 0.0f, 0.0f));
   camera->AddComponent<engine::Camera>();
+}
+
+void BuildNavigationStage(float floorSize) {
+  engine::ConstructionScope scope;
+  engine::Layers::Define("Ground");
+  engine::Layers::Define("Character");
+  auto floor = GameObject::Create("Floor");
+  floor->set_layer("Ground");
+  floor->transform().set_position({0.0f, -0.5f, 0.0f});
+  floor->AddComponent<engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(floorSize, 1.0f, floorSize));
+  floor->AddComponent<engine::NavMeshSurface>();
+  auto camera = GameObject::Create("Main Camera");
+  camera->set_tag(engine::Camera::kMainCameraTag);
+  camera->transform().set_position({0.0f, 20.0f, -20.0f});
+  camera->AddComponent<engine::Camera>();
+}
+
+Ref<Enemy::Enemy> SpawnTemplateBot(const glm::vec3& position, int charId, int rarityDif) {
+  auto object = engine::Instantiate(Enemy::EnemyTemplate::Bot(), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  auto bot = object->GetComponent<Enemy::Enemy>();
+  auto& status = *bot->characterStatus;
+  status.charId = charId;
+  status.CharName = "Bot" + std::to_string(charId);
+  bot->enemyBodyPartController->ShowBodyPart(rarityDif);
+  bot->enemyWeaponEquipController->ShowSword(rarityDif);
+  status.RandomEnemyStatus(bot);
+  bot->healthBar->SetProgress(static_cast<float>(status.MinusHealth), static_cast<float>(status.Health),
+                              bot->characterLevelController->CurrentLevel());
+  return bot;
 }
 
 Ref<Player::Player> SpawnPlayer(const glm::vec3& position) {

@@ -26,6 +26,14 @@ engine::Ref<engine::GameObject> BuildScreens();
 // A floor, a wall along +z at wallDistance, and the main camera looking down the +z axis.
 void BuildStage(float wallDistance = 12.0f);
 
+// A square floor of side `floorSize` on layer "Ground" with its navigation mesh, and the main
+// camera above: the bots' stage.
+void BuildNavigationStage(float floorSize = 40.0f);
+
+// A bot from the bot template at `position`, dressed and given its status the way the spawner
+// does it (hidden, agent off, no state until its Start and the fight's start).
+engine::Ref<Enemy::Enemy> SpawnTemplateBot(const glm::vec3& position, int charId, int rarityDif = 0);
+
 // The player's fighter from its fight template at `position`, set up as the spawner does: the
 // profile's name, its status from the profile, charId -1, its bar filled.
 engine::Ref<Player::Player> SpawnPlayer(const glm::vec3& position);
