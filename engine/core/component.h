@@ -3,9 +3,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/component_callbacks.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -16,6 +18,9 @@ class GameObject;
 class Transform;
 class Collider;
 class ReferenceMap;
+namespace detail {
+struct CallbackProbe;
+}
 
 // Base of every component. Callbacks are called by the runtime in the order written down in
 // runtime.h; each call is guarded, so an exception ends only that call.
@@ -34,6 +39,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void set_enabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // The callbacks this component's type overrides.
+  CallbackSet callbacks() const { return callbacks_; }
 
   // This component as a Ref of its own (or any base/interface) type.
   template <class T = Component>
@@ -105,6 +112,8 @@ class Component : public Object {
   friend class TriggerDispatch;
   friend class RoutineRunner;
   friend class Instantiation;
+  friend class FrameCallbackList;
+  friend struct detail::CallbackProbe;
 
   std::weak_ptr<GameObject> gameObject_;
   bool enabled_ = true;
@@ -114,8 +123,44 @@ class Component : public Object {
   bool queuedForStart_ = false;
   bool destroyPending_ = false;  // Destroy was called; it goes at the end of the frame
   bool pendingConstruction_ = false;  // created inside a construction scope not yet ended
+  CallbackSet callbacks_ = kAllCallbacks;  // set from the type when created
+  CallbackSet listed_ = 0;  // the frame callback lists holding this component
+  std::uint64_t order_ = 0;  // creation order in its runtime
   std::unordered_map<std::string, Method> methods_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };
+
+namespace detail {
+
+// Finds from a component's type which callbacks it overrides: `&T::Update` names Component's own
+// (accessible here, a friend) unless a class between them declares one, which then has another
+// type or is not accessible from here.
+struct CallbackProbe {
+  using Frame = void (Component::*)();
+  using Trigger = void (Component::*)(const Ref<Collider>&);
+
+  template <class T>
+  static constexpr CallbackSet Of() {
+    CallbackSet set = 0;
+    auto add = [&set](bool inherited, Callback callback) {
+      if (!inherited) set |= static_cast<CallbackSet>(callback);
+    };
+    add(requires { requires std::is_same_v<decltype(&T::FixedUpdate), Frame>; }, Callback::FixedUpdate);
+    add(requires { requires std::is_same_v<decltype(&T::Update), Frame>; }, Callback::Update);
+    add(requires { requires std::is_same_v<decltype(&T::LateUpdate), Frame>; }, Callback::LateUpdate);
+    add(requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), Trigger>; }, Callback::TriggerEnter);
+    add(requires { requires std::is_same_v<decltype(&T::OnTriggerStay), Trigger>; }, Callback::TriggerStay);
+    add(requires { requires std::is_same_v<decltype(&T::OnTriggerExit), Trigger>; }, Callback::TriggerExit);
+    return set;
+  }
+
+  template <class T>
+  static void Stamp(Component& component) {
+    static constexpr CallbackSet set = Of<T>();
+    component.callbacks_ = set;
+  }
+};
+
+}  // namespace detail
 
 }  // namespace engine

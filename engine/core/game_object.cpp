@@ -41,6 +41,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component) {
   Runtime& runtime = Runtime::Current();
   component->gameObject_ = std::static_pointer_cast<GameObject>(shared_from_this());
   components_.push_back(component);
+  callbacks_ |= component->callbacks_;
   runtime.RegisterComponent(*component);
   if (runtime.constructing()) {
     runtime.NoteCreatedInConstruction(*component);
@@ -84,6 +85,11 @@ void GameObject::RefreshActiveInHierarchy() {
   bool parentActive = parent ? parent->activeInHierarchy_ : true;
   activeInHierarchy_ = activeSelf_ && parentActive;
   for (const auto& child : transformUnchecked().children_) child->RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshCallbacks() {
+  callbacks_ = 0;
+  for (const auto& component : components_) callbacks_ |= component->callbacks_;
 }
 
 void GameObject::SetActive(bool active) {

@@ -56,6 +56,8 @@ class GameObject final : public Object {
   template <class T> Ref<T> GetComponentInParent() const;
 
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  // The callbacks any of its components' types has (kept as components come and go).
+  CallbackSet callbacks() const { return callbacks_; }
 
  protected:
   std::string DescribeForErrors() const override { return "game object '" + name_ + "'"; }
@@ -76,6 +78,7 @@ class GameObject final : public Object {
                                         const Ref<Transform>& parent);
   void AttachComponent(std::shared_ptr<Component> component);
   void RefreshActiveInHierarchy();
+  void RefreshCallbacks();
   void DetachFromParentOrScene();
   Transform& transformUnchecked() const { return static_cast<Transform&>(*components_.front()); }
   void SetSceneHandle(int handle);
@@ -90,6 +93,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   int sceneHandle_ = 0;
   std::vector<std::shared_ptr<Component>> components_;
+  CallbackSet callbacks_ = 0;
 };
 
 // --- Free functions acting on the current runtime.
@@ -109,7 +113,9 @@ Cloner FindCloner(const std::type_info& type);
 template <class T>
 std::shared_ptr<Component> CloneAs(const Component& original) {
   if constexpr (std::is_copy_constructible_v<T>) {
-    return std::make_shared<T>(static_cast<const T&>(original));
+    auto clone = std::make_shared<T>(static_cast<const T&>(original));
+    CallbackProbe::Stamp<T>(*clone);
+    return clone;
   } else {
     ThrowNotCopyable(typeid(T));
   }
@@ -143,7 +149,9 @@ template <class TransformT>
 Ref<GameObject> GameObject::CreateWith(std::string name, const Ref<Transform>& parent) {
   static_assert(std::is_base_of_v<Transform, TransformT>);
   detail::EnsureCloner<TransformT>();
-  return CreateInternal(std::move(name), std::make_shared<TransformT>(), parent);
+  auto transform = std::make_shared<TransformT>();
+  detail::CallbackProbe::Stamp<TransformT>(*transform);
+  return CreateInternal(std::move(name), std::move(transform), parent);
 }
 
 template <class T, class... Args>
@@ -153,6 +161,7 @@ Ref<T> GameObject::AddComponent(Args&&... args) {
   ThrowIfDestroyed("AddComponent");
   detail::EnsureCloner<T>();
   auto component = std::make_shared<T>(std::forward<Args>(args)...);
+  detail::CallbackProbe::Stamp<T>(*component);
   Ref<T> ref(component);
   AttachComponent(component);
   return ref;

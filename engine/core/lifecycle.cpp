@@ -48,13 +48,18 @@ void Lifecycle::Enable(Component& component) {
   auto object = component.gameObject();
   if (!object || !object->activeInHierarchy()) return;
   component.liveEnabled_ = true;
-  if (!component.started_) Runtime::Current().QueueForStart(component);
+  if (component.started_) {
+    Runtime::Current().NoteLive(component);
+  } else {
+    Runtime::Current().QueueForStart(component);
+  }
   Guard(Where("OnEnable", component), [&] { component.OnEnable(); });
 }
 
 void Lifecycle::Disable(Component& component) {
   if (!component.liveEnabled_) return;
   component.liveEnabled_ = false;
+  Runtime::Current().NoteNotLive(component);
   Guard(Where("OnDisable", component), [&] { component.OnDisable(); });
 }
 
@@ -163,6 +168,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
         break;
       }
     }
+    object->RefreshCallbacks();
   }
 }
 

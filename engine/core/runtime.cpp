@@ -44,6 +44,9 @@ void Runtime::TearDown() {
   for (auto& scene : scenes_) roots.insert(roots.end(), scene->roots_.begin(), scene->roots_.end());
   if (keptAlive_) roots.insert(roots.end(), keptAlive_->roots_.begin(), keptAlive_->roots_.end());
   for (auto& root : roots) Lifecycle::DestroyObjectNow(*root);
+  fixedUpdates_.Clear();
+  updates_.Clear();
+  lateUpdates_.Clear();
   ReleaseDestroyed();
   scenes_.clear();
   keptAlive_.reset();
@@ -71,12 +74,12 @@ void Runtime::Step() {
   RunSceneOps();
   RunStartPass();
   RunFixedSteps();
-  ForEachStarted("Update", [](Component& component) { component.Update(); });
+  CallEach(updates_, "Update", [](Component& component) { component.Update(); });
   scheduler_.RunUpdateStage();
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnSimulate();
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnAnimate();
   for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnTween();
-  ForEachStarted("LateUpdate", [](Component& component) { component.LateUpdate(); });
+  CallEach(lateUpdates_, "LateUpdate", [](Component& component) { component.LateUpdate(); });
   scheduler_.RunEndOfFrameStage();
   RunDeferredDestroys();
 }
@@ -90,21 +93,16 @@ void Runtime::RunSeconds(double seconds) {
   while (time_.unscaledTime < end) Step();
 }
 
-void Runtime::ForEachStarted(const char* callback, void (*call)(Component&)) {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    auto component = components_[i].lock();
-    if (!component || !component->started_ || !component->liveEnabled_ || component->IsDestroyed()) {
-      continue;
-    }
+void Runtime::CallEach(FrameCallbackList& list, const char* callback, void (*call)(Component&)) {
+  list.ForEach([callback, call](Component& component) {
     try {
-      call(*component);
+      call(component);
     } catch (const std::exception& error) {
-      Log::Error(std::string(callback) + " of '" + component->name() + "' threw: " + error.what());
+      Log::Error(std::string(callback) + " of '" + component.name() + "' threw: " + error.what());
     } catch (...) {
-      Log::Error(std::string(callback) + " of '" + component->name() + "' threw an unknown exception");
+      Log::Error(std::string(callback) + " of '" + component.name() + "' threw an unknown exception");
     }
-  }
+  });
 }
 
 void Runtime::RunStartPass() {
@@ -116,6 +114,7 @@ void Runtime::RunStartPass() {
     component->queuedForStart_ = false;
     if (component->started_ || component->IsDestroyed() || !component->liveEnabled_) continue;
     component->started_ = true;
+    NoteLive(*component);
     Lifecycle::Guard("Start of '" + component->name() + "'", [&] { component->Start(); });
   }
 }
@@ -140,14 +139,28 @@ void Runtime::RunFixedSteps() {
     }
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    ForEachStarted("FixedUpdate", [](Component& component) { component.FixedUpdate(); });
+    CallEach(fixedUpdates_, "FixedUpdate", [](Component& component) { component.FixedUpdate(); });
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFixedStep();
     time_.inFixedStep = false;
     scheduler_.RunFixedStepStage();
   }
 }
 
+void Runtime::NoteLive(Component& component) {
+  fixedUpdates_.Add(component);
+  updates_.Add(component);
+  lateUpdates_.Add(component);
+}
+
+void Runtime::NoteNotLive(Component& component) {
+  if (component.listed_ == 0) return;
+  fixedUpdates_.NoteLeaving();
+  updates_.NoteLeaving();
+  lateUpdates_.NoteLeaving();
+}
+
 void Runtime::RegisterComponent(Component& component) {
+  component.order_ = ++nextComponentOrder_;
   components_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
 }
 
@@ -161,6 +174,9 @@ void Runtime::ForEachComponent(const std::function<void(Component&)>& visit) {
 }
 
 void Runtime::CompactComponents() {
+  fixedUpdates_.Compact();
+  updates_.Compact();
+  lateUpdates_.Compact();
   std::erase_if(components_, [](const std::weak_ptr<Component>& weak) {
     auto component = weak.lock();
     return !component || component->IsDestroyed();

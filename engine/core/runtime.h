@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/frame_callback_list.h"
 #include "engine/core/ref.h"
 #include "engine/core/runtime_module.h"
 #include "engine/core/scene.h"
@@ -134,6 +135,9 @@ class Runtime {
   bool constructing() const { return constructionDepth_ > 0; }
   void NoteCreatedInConstruction(Component& component);
   void QueueForStart(Component& component);
+  // A component became started and enabled, or stopped being both.
+  void NoteLive(Component& component);
+  void NoteNotLive(Component& component);
   void NoteDestroyed(Component& component);
   // Destroyed objects stay readable through the Refs that hold them until the next single-mode
   // scene load (and the runtime's end): then their components' references to destroyed objects
@@ -163,7 +167,7 @@ class Runtime {
   void RunStartPass();
   void RunFixedSteps();
   void RunDeferredDestroys();
-  void ForEachStarted(const char* callback, void (*call)(Component&));
+  static void CallEach(FrameCallbackList& list, const char* callback, void (*call)(Component&));
   void CompactComponents();
   void TearDown();
 
@@ -185,6 +189,10 @@ class Runtime {
   SceneLoadTime sceneLoadTime_;
 
   std::vector<std::weak_ptr<Component>> components_;  // creation order
+  std::uint64_t nextComponentOrder_ = 0;
+  FrameCallbackList fixedUpdates_{Callback::FixedUpdate};
+  FrameCallbackList updates_{Callback::Update};
+  FrameCallbackList lateUpdates_{Callback::LateUpdate};
   std::vector<std::weak_ptr<Component>> startQueue_;
   int constructionDepth_ = 0;
   std::vector<std::weak_ptr<Component>> constructed_;

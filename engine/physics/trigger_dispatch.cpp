@@ -27,6 +27,18 @@ const char* NameOf(TriggerPhase phase) {
   return "";
 }
 
+Callback CallbackOf(TriggerPhase phase) {
+  switch (phase) {
+    case TriggerPhase::Enter:
+      return Callback::TriggerEnter;
+    case TriggerPhase::Stay:
+      return Callback::TriggerStay;
+    case TriggerPhase::Exit:
+      break;
+  }
+  return Callback::TriggerExit;
+}
+
 }  // namespace
 
 bool TriggerDispatch::StillCurrent(const TriggerEvent& event) {
@@ -57,12 +69,17 @@ void TriggerDispatch::Deliver(const TriggerEvent& event) {
 void TriggerDispatch::SendTo(GameObject* object, TriggerPhase phase, const Ref<Collider>& other,
                              const TriggerEvent& event) {
   if (object == nullptr || !StillCurrent(event) || !object->activeInHierarchy()) return;
+  const Callback callback = CallbackOf(phase);
+  if (!Has(object->callbacks(), callback)) return;
   auto keep = object->shared_from_this();
   const auto& components = object->components();
   std::size_t next = 0;
   while (next < components.size()) {
     const std::size_t i = next++;
-    if (components[i]->IsDestroyed() || !components[i]->awoken_) continue;
+    // The default callbacks do nothing: only the components whose type has one are called.
+    if (!Has(components[i]->callbacks_, callback) || components[i]->IsDestroyed() || !components[i]->awoken_) {
+      continue;
+    }
     const std::shared_ptr<Component> component = components[i];
     Call(*component, phase, other);
     // Only a callback changes anything: whether the event still holds, and the component list.
