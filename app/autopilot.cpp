@@ -32,6 +32,7 @@ Autopilot::Autopilot(int fights, std::uint32_t seed, GameAccount& account)
 
 void Autopilot::Update() {
   WatchSearch();
+  if (inFight_ && IsShown("InFightScreen")) sawFight_ = true;
   if (Now() < nextPressAt_) return;
   if (OnRevive() || OnVictory() || InLobby()) {
     lastProgressAt_ = Now();
@@ -52,8 +53,10 @@ bool Autopilot::Press(const std::string& button, const std::string& told) {
 
 bool Autopilot::InLobby() {
   if (!Finger::CanTap("StartBattleButton/OpenBtn")) return false;
+  if (inFight_ && !sawFight_) return false;  // the home screen is still on its way out
   if (inFight_) {
     inFight_ = false;
+    sawFight_ = false;
     ++played_;
     account_.Say("back in the lobby after fight " + std::to_string(played_));
   }

@@ -38,7 +38,8 @@ class Autopilot {
   std::mt19937 random_;
   GameAccount& account_;
   int played_ = 0;
-  bool inFight_ = false;
+  bool inFight_ = false;  // the battle was pressed and the lobby has not been seen again
+  bool sawFight_ = false;  // the fight's screen has been seen since
   int revivesThisFight_ = 0;
   double victoryPressedAt_ = -1.0;  // this fight's choice on the victory screen, once
   bool searching_ = false;

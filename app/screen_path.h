@@ -19,4 +19,7 @@ engine::Ref<T> FindShown(const std::string& path) {
   return {};
 }
 
+// Whether an object the path names is shown (active in the hierarchy).
+inline bool IsShown(const std::string& path) { return static_cast<bool>(FindShown<engine::Transform>(path)); }
+
 }  // namespace app
