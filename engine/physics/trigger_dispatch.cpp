@@ -56,10 +56,16 @@ void TriggerDispatch::Deliver(const TriggerEvent& event) {
     if (record.body == nullptr || record.body->object == record.object) return nullptr;
     return record.body->object;
   };
-  GameObject* firstObject = event.first->record_->object;
-  GameObject* secondObject = event.second->record_->object;
-  GameObject* firstBody = bodyObject(*event.first->record_);
-  GameObject* secondBody = bodyObject(*event.second->record_);
+  const physics_detail::ColliderRecord& first = *event.first.get()->record_;
+  const physics_detail::ColliderRecord& second = *event.second.get()->record_;
+  GameObject* firstObject = first.object;
+  GameObject* secondObject = second.object;
+  GameObject* firstBody = bodyObject(first);
+  GameObject* secondBody = bodyObject(second);
+  // Most overlaps (a sight volume over the floor) have no one to tell.
+  const Callback callback = CallbackOf(event.phase);
+  auto listens = [callback](const GameObject* object) { return object != nullptr && Has(object->callbacks(), callback); };
+  if (!listens(firstObject) && !listens(firstBody) && !listens(secondObject) && !listens(secondBody)) return;
   SendTo(firstObject, event.phase, event.second, event);
   SendTo(firstBody, event.phase, event.second, event);
   SendTo(secondObject, event.phase, event.first, event);
@@ -68,9 +74,10 @@ void TriggerDispatch::Deliver(const TriggerEvent& event) {
 
 void TriggerDispatch::SendTo(GameObject* object, TriggerPhase phase, const Ref<Collider>& other,
                              const TriggerEvent& event) {
-  if (object == nullptr || !StillCurrent(event) || !object->activeInHierarchy()) return;
   const Callback callback = CallbackOf(phase);
-  if (!Has(object->callbacks(), callback)) return;
+  if (object == nullptr || !Has(object->callbacks(), callback) || !StillCurrent(event) || !object->activeInHierarchy()) {
+    return;
+  }
   auto keep = object->shared_from_this();
   const auto& components = object->components();
   std::size_t next = 0;
