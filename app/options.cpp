@@ -29,6 +29,10 @@ std::string SceneHelp() {
 std::vector<OptionSpec> BuildTable() {
   return {
       {"--help", "-h", "", "show this text", [](Options& options, std::string_view) { options.help = true; }},
+      {"--headless", "", "", "no window, also on a desktop (without a display there is none anyway)",
+       [](Options& options, std::string_view) { options.headless = true; }},
+      {"--autopilot", "", "", "in a window, the autopilot plays and you watch",
+       [](Options& options, std::string_view) { options.autopilot = true; }},
       {"--scene", "", "NAME", SceneHelp(),
        [](Options& options, std::string_view value) {
          if (FindScene(std::string(value)) == nullptr) {

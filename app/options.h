@@ -18,6 +18,8 @@ struct Options {
   int fights = 3;
   std::string scene;  // empty: the whole game
   bool help = false;
+  bool headless = false;   // no window even with a display
+  bool autopilot = false;  // in a window, the autopilot plays and a person watches
 };
 
 // A command line the arena command does not take; the message says what is wrong.

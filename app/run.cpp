@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <memory>
 
+#include "app/frame_driver.h"
 #include "app/options.h"
 #include "app/scene_catalog.h"
 #include "app/whole_game.h"
@@ -72,8 +73,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
   engine::Settings::Install(settings);
 
+  const std::unique_ptr<FrameDriver> frames = MakeFrameDriver(options, err);
   if (options.scene.empty()) {
-    const int status = RunWholeGame(runtime, options, out, err);
+    const int status = RunWholeGame(runtime, options, *frames, out, err);
+    frames->Report(out);
     if (settings->lastSaveFailed()) {
       err << "arena: the settings could not be saved to " << settings->path().string() << "\n";
       return kExitFailed;
@@ -84,14 +87,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   const SceneEntry& scene = *FindScene(options.scene);
   scene.registerScene(runtime, 0);
   runtime.LoadScene(0);
-  if (options.seconds) {
-    runtime.RunSeconds(*options.seconds);
-  } else if (options.frames) {
-    runtime.RunFrames(*options.frames);
-  } else {
-    runtime.RunSeconds(scene.defaultSeconds);
+  // --frames N frames, else --seconds or the scene's own seconds of unscaled time.
+  const bool byFrames = options.frames && !options.seconds;
+  const double end = (options.seconds ? *options.seconds : scene.defaultSeconds) - engine::TimeState::kTimeEpsilon;
+  auto more = [&] { return byFrames ? runtime.time().frameCount < *options.frames : runtime.time().unscaledTime < end; };
+  while (more() && frames->Advance(runtime)) {
   }
   runtime.Quit();
+  frames->Report(out);
   out << "ran " << runtime.time().frameCount << " frames, " << std::fixed << std::setprecision(3)
       << runtime.time().time << " s of game time\n";
   if (settings->lastSaveFailed()) {

@@ -1,6 +1,7 @@
 #include "app/whole_game.h"
 
 #include <iomanip>
+#include <limits>
 #include <string>
 
 #include "app/autopilot.h"
@@ -73,7 +74,8 @@ bool Booted(engine::Runtime& runtime) {
 
 }  // namespace
 
-int RunWholeGame(engine::Runtime& runtime, const Options& options, std::ostream& out, std::ostream& err) {
+int RunWholeGame(engine::Runtime& runtime, const Options& options, FrameDriver& frames, std::ostream& out,
+                 std::ostream& err) {
   GameProcessState processState;
   GameAccount account(out);
   GameLogWatch log(account);
@@ -86,7 +88,10 @@ int RunWholeGame(engine::Runtime& runtime, const Options& options, std::ostream&
   Autopilot autopilot(options.fights, options.seed, account);
   std::string failure;
   bool booted = false;
-  const double limit = options.seconds ? *options.seconds : kGameTimeLimitSeconds;
+  // A person plays as long as they like; the autopilot's run has a limit.
+  const double limit = options.seconds       ? *options.seconds
+                       : frames.personPlays() ? std::numeric_limits<double>::infinity()
+                                              : kGameTimeLimitSeconds;
   for (;;) {
     if ((options.frames && runtime.time().frameCount >= *options.frames) || runtime.time().unscaledTime >= limit) {
       if (options.frames || options.seconds) {
@@ -96,14 +101,17 @@ int RunWholeGame(engine::Runtime& runtime, const Options& options, std::ostream&
       }
       break;
     }
-    runtime.Step();
+    if (!frames.Advance(runtime)) {
+      account.Say("the window was closed");
+      break;
+    }
     network.Update(runtime.time().unscaledTime);
     account.Update(runtime);
     if (!booted && Booted(runtime)) {
       booted = true;
       account.Say("boot done: the lobby is up");
     }
-    if (!booted) continue;
+    if (!booted || frames.personPlays()) continue;  // a person decides when the game ends
     autopilot.Update();
     if (autopilot.done()) break;
     if (!autopilot.stuck().empty()) {

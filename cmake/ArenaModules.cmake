@@ -40,5 +40,5 @@ function(arena_tests target dir)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   arena_warnings(${target})
   gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ARENA_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+    PROPERTIES ENVIRONMENT "ARENA_ASSETS=${PROJECT_SOURCE_DIR}/assets;DISPLAY=;WAYLAND_DISPLAY=")
 endfunction()

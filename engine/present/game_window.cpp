@@ -36,14 +36,19 @@ bool GameWindow::Frame(Runtime& runtime) {
   return true;
 }
 
-long long GameWindow::Run(Runtime& runtime, const std::function<bool()>& keepGoing) {
-  pacer_ = std::make_unique<FramePacer>(FramePacer::RealTime(runtime.frameDeltaTime()));
-  pacer_->Start();
-  long long frames = 0;
-  while (keepGoing() && Frame(runtime)) {
-    ++frames;
-    pacer_->Wait();
+bool GameWindow::PacedFrame(Runtime& runtime) {
+  if (!pacer_) {
+    pacer_ = std::make_unique<FramePacer>(FramePacer::RealTime(runtime.frameDeltaTime()));
+    pacer_->Start();
   }
+  if (!Frame(runtime)) return false;
+  pacer_->Wait();
+  return true;
+}
+
+long long GameWindow::Run(Runtime& runtime, const std::function<bool()>& keepGoing) {
+  long long frames = 0;
+  while (keepGoing() && PacedFrame(runtime)) ++frames;
   return frames;
 }
 

@@ -29,6 +29,8 @@ class GameWindow {
 
   // One frame without waiting. False, without a step, once the window has been closed.
   bool Frame(Runtime& runtime);
+  // One frame, then the wait for the end of its period (the first call starts the clock).
+  bool PacedFrame(Runtime& runtime);
   // Paced frames while `keepGoing()` holds and the window is open; returns the frames run.
   long long Run(Runtime& runtime, const std::function<bool()>& keepGoing);
 
@@ -37,7 +39,7 @@ class GameWindow {
   FrameRenderer& renderer() { return renderer_; }
   InputBridge& input() { return input_; }
   const SoundPlayer* sound() const { return sound_.get(); }
-  // The last Run's pacing and frame times.
+  // The paced frames' timing; none before the first.
   const FramePacer* pacer() const { return pacer_.get(); }
 
  private:
