@@ -69,13 +69,15 @@ class CharacterStatus : public engine::Component {
   // The move speed a speed stat gives at a body scale.
   static float MoveSpeedFor(float speed, float scale);
 
+  // The fighter's bar shows its health lost against its maximum, and its level.
+  void RefreshHealthBar() const;
+
  protected:
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
   engine::Task<> GrowOnLevelUp(int plusHp, float upScale, bool isBot);
   glm::vec3 FloatingTextPosition() const;
-  void RefreshHealthBar() const;
 };
 
 }  // namespace Gameplay::Character::Player

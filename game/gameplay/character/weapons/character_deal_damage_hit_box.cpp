@@ -10,7 +10,6 @@
 #include "game/gameplay/character/status/character_status.h"
 #include "game/gameplay/character/fighter_of_collider.h"
 #include "game/gameplay/character/i_character_base.h"
-#include "game/ui/fight/health_bar.h"
 #include "game/ui/fight/in_fight_screen.h"
 #include "game/ui/fight/start_fight_prepare_screen.h"
 
@@ -64,9 +63,7 @@ void CharacterDealDamageHitBox::OnTriggerEnter(const engine::Ref<engine::Collide
   const auto attacker = myStatus->CurrentCharacterBase;
   targetStatus->CurrentCharacterBase->GetHit(attacker);
   const bool killed = targetStatus->MinusHealthByWeaponHit(myStatus->Damage, involvesPlayer);
-  target->HealthBar()->SetProgress(static_cast<float>(targetStatus->MinusHealth),
-                                   static_cast<float>(targetStatus->Health),
-                                   target->CharacterLevelController()->CurrentLevel());
+  targetStatus->RefreshHealthBar();
 
   if (killed) {
     if (isPlayer) {
