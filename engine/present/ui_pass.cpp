@@ -12,6 +12,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/virtual_button.h"
 
 namespace engine {
 
@@ -73,7 +74,8 @@ void UiPass::DrawTree(const Transform& node) {
     for (const auto& component : node.owner().components()) {
       if (!component->enabled()) continue;
       if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) DrawGraphic(*graphic, corners);
-      if (const auto* stick = dynamic_cast<const Joystick*>(component.get()); stick && stick->isHeld()) DrawStick(*stick);
+      if (const auto* stick = dynamic_cast<const Joystick*>(component.get())) DrawStick(*stick, corners);
+      if (const auto* button = dynamic_cast<const VirtualButton*>(component.get())) DrawControlButton(*button, corners);
     }
   }
   for (int i = 0; i < node.childCount(); ++i) DrawTree(*node.GetChild(i));
@@ -160,10 +162,22 @@ void UiPass::DrawText(const Text& text, const Corners& corners) {
   batch_.Quad(Part(corners, low, low + extent), uv, text.color(), texture.id);
 }
 
-void UiPass::DrawStick(const Joystick& stick) {
+void UiPass::DrawStick(const Joystick& stick, const Corners& corners) {
   const float range = stick.handleRange();
+  if (!stick.isHeld()) {
+    // Where a finger would start it: a faint ring in the middle of its area.
+    Disc(At(corners, 0.5f, 0.5f), range, Color{1.0f, 1.0f, 1.0f, 0.15f});
+    return;
+  }
   Disc(stick.center(), range, Color{1.0f, 1.0f, 1.0f, 0.25f});
   Disc(stick.center() + stick.direction() * range, range * 0.45f, Color{1.0f, 1.0f, 1.0f, 0.6f});
+}
+
+void UiPass::DrawControlButton(const VirtualButton& button, const Corners& corners) {
+  // An on-screen control button drawn by nothing of its own still shows where it is.
+  if (button.GetComponent<Graphic>()) return;
+  const float radius = 0.5f * std::min(glm::distance(corners[0], corners[3]), glm::distance(corners[0], corners[1]));
+  Disc(At(corners, 0.5f, 0.5f), radius, Color{1.0f, 1.0f, 1.0f, button.isPressed() ? 0.6f : 0.3f});
 }
 
 void UiPass::Disc(glm::vec2 center, float radius, const Color& color) {

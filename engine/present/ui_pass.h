@@ -16,6 +16,7 @@ class Joystick;
 class RawImage;
 class Text;
 class Transform;
+class VirtualButton;
 
 // What the UI pass drew in its last frame.
 struct UiPassCounts {
@@ -27,8 +28,9 @@ struct UiPassCounts {
 // Draws the current runtime's screen-space canvases over the world, lowest sorting order first
 // and each in hierarchy order (children over their parent): plain graphics as tiles of their
 // colour, images with a sprite as a tile coloured for the sprite with its name (or its first
-// letter where the name does not fit) and their fill amount, texts in the UI font, and a held
-// stick where the finger holds it.
+// letter where the name does not fit) and their fill amount, texts in the UI font, the stick (a
+// faint ring where it waits, the stick under the finger while held) and on-screen buttons that
+// have no picture of their own.
 class UiPass {
  public:
   // `screenSize` in screen pixels; `pixelsPerUnit`: framebuffer pixels per screen pixel, so texts
@@ -44,7 +46,8 @@ class UiPass {
   void DrawImage(const Image& image, const Corners& corners);
   void DrawLabel(const std::string& name, const Corners& corners, const Color& tile);
   void DrawText(const Text& text, const Corners& corners);
-  void DrawStick(const Joystick& stick);
+  void DrawStick(const Joystick& stick, const Corners& corners);
+  void DrawControlButton(const VirtualButton& button, const Corners& corners);
   void Disc(glm::vec2 center, float radius, const Color& color);
 
   UiBatch batch_;

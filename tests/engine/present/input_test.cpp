@@ -13,6 +13,8 @@
 #include "tests/engine/present/window_fixture.h"
 #include "tests/engine/ui/ui_test_scene.h"
 
+using present_test::PushMouse;
+using present_test::WindowPoint;
 using ui_test::Element;
 
 namespace {
@@ -31,26 +33,6 @@ class Walker : public engine::Component {
     if (input->attack()) ++swingFrames;
   }
 };
-
-// Window coordinates of a screen point: the 540 x 960 window shows the 1080 x 1920 screen at half
-// size, its rows from the top.
-glm::vec2 WindowPoint(glm::vec2 screen) { return {screen.x * 0.5f, (1920.0f - screen.y) * 0.5f}; }
-
-void PushMouse(Uint32 type, glm::vec2 screen) {
-  const glm::vec2 at = WindowPoint(screen);
-  SDL_Event event{};
-  event.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    event.motion.x = static_cast<int>(at.x);
-    event.motion.y = static_cast<int>(at.y);
-    event.motion.state = SDL_BUTTON_LMASK;
-  } else {
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = static_cast<int>(at.x);
-    event.button.y = static_cast<int>(at.y);
-  }
-  SDL_PushEvent(&event);
-}
 
 void PushFinger(Uint32 type, SDL_FingerID finger, glm::vec2 screen) {
   const glm::vec2 at = WindowPoint(screen);

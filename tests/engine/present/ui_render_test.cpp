@@ -13,6 +13,7 @@
 #include "tests/engine/ui/ui_test_scene.h"
 
 using engine::Color;
+using present_test::kSky;
 using present_test::Near;
 using present_test::ScreenPixel;
 using ui_test::Element;
@@ -20,7 +21,6 @@ using ui_test::RefOf;
 
 namespace {
 
-const Color kSky{0.42f, 0.62f, 0.82f, 1.0f};
 const Color kRed{0.9f, 0.1f, 0.1f, 1.0f};
 const Color kBlue{0.1f, 0.1f, 0.9f, 1.0f};
 const Color kYellow{0.95f, 0.85f, 0.1f, 1.0f};
@@ -144,7 +144,7 @@ TEST_F(UiRenderTest, TextsAreWrittenInTheirRectangleByAlignment) {
 TEST_F(UiRenderTest, AHeldStickIsShownWhereTheFingerHoldsIt) {
   auto stick = Element(root, "Stick", {0, 0}, {0.5f, 0.5f}, {0, 0}).owner().AddComponent<engine::Joystick>();
   stick->set_handleRange(120);
-  const glm::vec2 press(300, 500);
+  const glm::vec2 press(100, 850);  // away from the middle of its area
   stick->OnPointerDown({0, press});
   const engine::RgbaImage held = present_test::SharedWindow::Get().Render();
   EXPECT_FALSE(Near(ScreenPixel(held, press), kSky));
@@ -152,6 +152,7 @@ TEST_F(UiRenderTest, AHeldStickIsShownWhereTheFingerHoldsIt) {
   stick->OnPointerUp({0, press});
   const engine::RgbaImage released = present_test::SharedWindow::Get().Render();
   EXPECT_TRUE(Near(ScreenPixel(released, press), kSky));
+  EXPECT_FALSE(Near(ScreenPixel(released, {270, 480}), kSky)) << "a faint ring in the middle of its area";
 }
 
 }  // namespace

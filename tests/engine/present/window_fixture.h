@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -8,6 +10,9 @@
 #include "engine/present/game_window.h"
 
 namespace present_test {
+
+// The sky behind the world, where nothing is drawn.
+inline const engine::Color kSky{0.42f, 0.62f, 0.82f, 1.0f};
 
 // One game window for the whole test program (one GL context), at the default portrait size of
 // 540 x 960: half the 1080 x 1920 screen. Its sound is tested apart.
@@ -46,6 +51,27 @@ inline engine::Color ScreenPixel(const engine::RgbaImage& image, glm::vec2 scree
 
 inline bool Near(const engine::Color& a, const engine::Color& b, float tolerance = 0.06f) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Window coordinates of a screen point: the 540 x 960 window shows the 1080 x 1920 screen at half
+// size, its rows from the top.
+inline glm::vec2 WindowPoint(glm::vec2 screen) { return {screen.x * 0.5f, (1920.0f - screen.y) * 0.5f}; }
+
+// A left-button mouse event at a screen point, into SDL's queue as the window would send it.
+inline void PushMouse(Uint32 type, glm::vec2 screen) {
+  const glm::vec2 at = WindowPoint(screen);
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.x = static_cast<int>(at.x);
+    event.motion.y = static_cast<int>(at.y);
+    event.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<int>(at.x);
+    event.button.y = static_cast<int>(at.y);
+  }
+  SDL_PushEvent(&event);
 }
 
 }  // namespace present_test

@@ -13,12 +13,12 @@
 
 using engine::Color;
 using engine::GameObject;
+using present_test::kSky;
 using present_test::Near;
 using present_test::ScreenPixel;
 
 namespace {
 
-const Color kSky{0.42f, 0.62f, 0.82f, 1.0f};
 
 engine::Ref<GameObject> Place(const char* name, glm::vec3 position) {
   auto object = GameObject::Create(name);
