@@ -26,6 +26,7 @@ Ref<GameObject> GameObject::CreateInternal(std::string name, std::shared_ptr<Tra
     GameObject& parentObject = parent->owner();
     parent->children_.push_back(object);
     transform->parent_ = std::static_pointer_cast<GameObject>(parentObject.shared_from_this());
+    transform->NoteChanged();
     object->sceneHandle_ = parentObject.sceneHandle_;
     object->activeInHierarchy_ = parentObject.activeInHierarchy_;
   } else {
@@ -119,6 +120,7 @@ void GameObject::DetachFromParentOrScene() {
                                   [&](const auto& child) { return child.get() == this; }),
                    siblings.end());
     transformUnchecked().parent_.reset();
+    transformUnchecked().NoteChanged();
     return;
   }
   if (Scene* scene = Runtime::Current().SceneByHandle(sceneHandle_)) {

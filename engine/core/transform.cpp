@@ -101,6 +101,7 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
     GameObject& parentObject = newParent->owner();
     newParent->children_.push_back(keep);
     parent_ = std::static_pointer_cast<GameObject>(parentObject.shared_from_this());
+    NoteChanged();
     self.SetSceneHandle(parentObject.sceneHandle_);
   } else {
     Scene* scene = runtime.SceneByHandle(self.sceneHandle_);
@@ -115,6 +116,7 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
     glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
     auto safe = [](float scale) { return scale == 0.0f ? 1.0f : scale; };
     localScale_ = worldScale / glm::vec3(safe(parentScale.x), safe(parentScale.y), safe(parentScale.z));
+    NoteChanged();
   }
 
   self.RefreshActiveInHierarchy();
@@ -127,9 +129,28 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
   }
 }
 
-void Transform::set_localPosition(const glm::vec3& value) { localPosition_ = value; }
-void Transform::set_localRotation(const glm::quat& value) { localRotation_ = glm::normalize(value); }
-void Transform::set_localScale(const glm::vec3& value) { localScale_ = value; }
+void Transform::set_localPosition(const glm::vec3& value) {
+  localPosition_ = value;
+  NoteChanged();
+}
+
+void Transform::set_localRotation(const glm::quat& value) {
+  localRotation_ = glm::normalize(value);
+  NoteChanged();
+}
+
+void Transform::set_localScale(const glm::vec3& value) {
+  localScale_ = value;
+  NoteChanged();
+}
+
+bool Transform::ChangedSince(std::uint64_t tick) const {
+  if (changed_ > tick) return true;
+  for (auto up = parent_.lock(); up; up = up->transformUnchecked().parent_.lock()) {
+    if (up->transformUnchecked().changed_ > tick) return true;
+  }
+  return false;
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -150,6 +171,7 @@ glm::vec3 Transform::position() const {
 void Transform::set_position(const glm::vec3& value) {
   auto parentObject = parent_.lock();
   localPosition_ = parentObject ? parentObject->transform().InverseTransformPoint(value) : value;
+  NoteChanged();
 }
 
 glm::quat Transform::rotation() const {
@@ -163,6 +185,7 @@ void Transform::set_rotation(const glm::quat& value) {
   glm::quat world = glm::normalize(value);
   localRotation_ = parentObject ? glm::normalize(glm::inverse(parentObject->transform().rotation()) * world)
                                 : world;
+  NoteChanged();
 }
 
 glm::vec3 Transform::lossyScale() const {

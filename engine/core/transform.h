@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -80,12 +81,22 @@ class Transform : public Component {
   // Moves and turns this transform about a world point and axis.
   void RotateAround(const glm::vec3& point, const glm::vec3& axis, float angleDegrees);
 
+  // --- Change tracking: every change of a local placement or parent takes the next tick of one
+  // clock, so a system that caught up at tick t can tell whether a world placement moved since.
+  static std::uint64_t ChangeClock() { return changeClock_; }
+  // Whether this transform or one above it changed after `tick`.
+  bool ChangedSince(std::uint64_t tick) const;
+
  private:
   friend class GameObject;
   friend class Runtime;
   friend class Lifecycle;
   friend class Instantiation;
 
+  void NoteChanged() { changed_ = ++changeClock_; }
+
+  static inline std::uint64_t changeClock_ = 0;
+  std::uint64_t changed_ = ++changeClock_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};

@@ -66,6 +66,11 @@ struct ColliderRecord : Entry {
   std::unique_ptr<btCollisionObject> own;
   int childIndex = -1;
   btTransform placed;  // world transform of `own`, or the child's transform in the compound
+  // When it last caught up: the transforms' change clock (0: never, or moved by other means),
+  // the bodies' generation and the object's world scale then.
+  std::uint64_t syncedAt = 0;
+  std::uint64_t bodiesSeen = 0;
+  glm::vec3 scale{1.0f};
 
   bool isStatic() const { return body == nullptr && !controller; }
 };
@@ -85,6 +90,7 @@ struct BodyRecord : Entry {
   bool needsRebuild = false;              // children changed: shape, mass and inertia are stale
   bool aabbStale = false;
   ObjectPose pose;
+  std::uint64_t syncedAt = 0;  // the transforms' change clock when `pose` was last read
 
   bool dynamic() const { return !kinematic; }
 };

@@ -141,6 +141,7 @@ void PhysicsWorld::Register(Rigidbody& rigidbody) {
   rigidbody.record_ = record.get();
   rigidbody.world_ = this;
   bodyByObject_[&object] = record.get();
+  ++bodiesGeneration_;
   bodies_.push_back(std::move(record));
   Reconfigure(*bodies_.back());
 }
@@ -157,6 +158,7 @@ void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
   }
   scene_.world().removeRigidBody(record->body.get());
   bodyByObject_.erase(record->object);
+  ++bodiesGeneration_;
   std::erase_if(bodies_, [record](const auto& entry) { return entry.get() == record; });
   rigidbody.record_ = nullptr;
 }
@@ -227,6 +229,9 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncBody(BodyRecord& record) {
+  const Transform& transform = record.object->transform();
+  if (record.syncedAt != 0 && !transform.ChangedSince(record.syncedAt)) return;
+  record.syncedAt = Transform::ChangeClock();
   const ObjectPose now = PoseOf(*record.object);
   if (now == record.pose) return;
   // Moved by code or an agent: a kinematic body follows, a dynamic one is teleported.
@@ -250,9 +255,19 @@ PhysicsWorld::BodyRecord* PhysicsWorld::ResolveBody(GameObject& object) const {
 }
 
 void PhysicsWorld::SyncCollider(ColliderRecord& record) {
-  BodyRecord* body = record.controller ? nullptr : ResolveBody(*record.object);
   const bool trigger = record.collider->isTrigger() && !record.controller;
-  const ColliderShape shape = record.collider->ShapeForScale(record.object->transform().lossyScale());
+  const Transform& transform = record.object->transform();
+  // Unmoved, under the same bodies and with the same settings: Bullet has it as it is.
+  if (record.built && record.syncedAt != 0 && record.bodiesSeen == bodiesGeneration_ &&
+      !transform.ChangedSince(record.syncedAt) && trigger == record.trigger &&
+      record.collider->ShapeForScale(record.scale) == record.shape) {
+    return;
+  }
+  record.syncedAt = Transform::ChangeClock();
+  record.bodiesSeen = bodiesGeneration_;
+  record.scale = transform.lossyScale();
+  BodyRecord* body = record.controller ? nullptr : ResolveBody(*record.object);
+  const ColliderShape shape = record.collider->ShapeForScale(record.scale);
   if (record.built && body == record.body && trigger == record.trigger && shape == record.shape) {
     PlaceCollider(record);
     return;
@@ -376,6 +391,7 @@ void PhysicsWorld::WriteBackDynamicBodies() {
     record->object->transform().SetPositionAndRotation(ToGlm(placed.getOrigin()), ToGlm(placed.getRotation()));
     // What the transform reads back, so the next catch-up sees no teleport.
     record->pose = PoseOf(*record->object);
+    record->syncedAt = Transform::ChangeClock();
   }
 }
 

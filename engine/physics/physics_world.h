@@ -118,6 +118,7 @@ class PhysicsWorld final : public RuntimeModule {
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::unordered_map<const GameObject*, BodyRecord*> bodyByObject_;
   std::uint64_t nextSerial_ = 1;
+  std::uint64_t bodiesGeneration_ = 1;  // changes as bodies join and leave
 };
 
 }  // namespace engine

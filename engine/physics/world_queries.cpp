@@ -295,6 +295,7 @@ std::optional<glm::vec3> PhysicsWorld::SurfaceBelow(const CharacterController& m
 void PhysicsWorld::PlaceController(const CharacterController& mover, const glm::vec3& center) {
   ColliderRecord& self = *mover.record_;
   self.placed = btTransform(btQuaternion::getIdentity(), ToBullet(center));
+  self.syncedAt = 0;  // away from its transform until the next catch-up
   self.own->setWorldTransform(self.placed);
   self.own->setInterpolationWorldTransform(self.placed);
   scene_.world().updateSingleAabb(self.own.get());

@@ -91,6 +91,32 @@ TEST_F(QueriesTest, QueriesSeeTransformsMovedSinceTheLastStep) {
   EXPECT_EQ(NamesOf(Physics::OverlapSphere({0, 0, 0}, 0.1f)), Names{"late"});
 }
 
+TEST_F(QueriesTest, AnUnmovedColliderStillCatchesUpWithItsAncestorsItsSizeAndItsParent) {
+  auto grand = Make("grand", {0, 0, 0});
+  auto parent = Make("parent", {0, 0, 0}, grand);
+  auto ball = Make("ball", {0, 0, 0}, parent)->AddComponent<SphereCollider>(glm::vec3(0.0f), 0.5f);
+  auto other = Make("other", {0, 20, 0});
+  Step();
+  grand->transform().set_position({10, 0, 0});
+  EXPECT_TRUE(Physics::CheckSphere({10, 0, 0}, 0.1f)) << "moved two levels up";
+  EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 0.1f));
+  Step();
+  ball->set_radius(2.0f);
+  EXPECT_TRUE(Physics::CheckSphere({11.9f, 0, 0}, 0.05f)) << "resized in place";
+  Step();
+  ball->transform().SetParent(other->transformRef(), false);
+  EXPECT_TRUE(Physics::CheckSphere({0, 20, 0}, 0.1f)) << "moved to another parent";
+  EXPECT_FALSE(Physics::CheckSphere({10, 0, 0}, 0.1f));
+  Step();
+  auto body = other->AddComponent<Rigidbody>();
+  body->set_isKinematic(true);
+  Step();
+  other->transform().set_position({0, 30, 0});
+  Step();
+  ASSERT_TRUE(ball->attachedRigidbody()) << "joined the body that came above it";
+  EXPECT_TRUE(Physics::CheckSphere({0, 30, 0}, 0.1f));
+}
+
 TEST_F(QueriesTest, SphereCastMeetsWhatItSweepsIntoButNotWhatItStartsIn) {
   Box("start", {0, 0, 0}, {1, 1, 1});
   Box("wall", {5, 0, 0}, {1, 4, 4});
