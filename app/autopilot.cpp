@@ -15,8 +15,8 @@ namespace {
 constexpr double kHandPauseSeconds = 0.5;
 // A fight lasts a minute; nothing to press for this long means the game is stuck.
 constexpr double kPatienceSeconds = 120.0;
-// A doubled reward leaves the victory screen by itself once the ad has paid.
-constexpr double kVictoryAdSeconds = 10.0;
+// A rewarded ad takes a few seconds; after this long without its reward the offer is declined.
+constexpr double kAdPatienceSeconds = 10.0;
 
 double Now() { return engine::Time::unscaledTimeAsDouble(); }
 
@@ -68,7 +68,15 @@ bool Autopilot::InLobby() {
 }
 
 bool Autopilot::OnRevive() {
-  if (!Finger::CanTap("ReviveScreen/WatchAdsBtn") && !Finger::CanTap("ReviveScreen/NoBtn")) return false;
+  if (!Finger::CanTap("ReviveScreen/WatchAdsBtn") && !Finger::CanTap("ReviveScreen/NoBtn")) {
+    revivePressedAt_ = -1.0;
+    return false;
+  }
+  if (revivePressedAt_ >= 0.0) {
+    // The ad did not bring the player back: decline after all.
+    return Now() - revivePressedAt_ >= kAdPatienceSeconds && Press("ReviveScreen/NoBtn", "");
+  }
+  revivePressedAt_ = Now();
   if (revivesThisFight_ == 0 && Press("ReviveScreen/WatchAdsBtn", "the player died: revive by a rewarded ad")) {
     ++revivesThisFight_;
     return true;
@@ -105,7 +113,7 @@ bool Autopilot::OnVictory() {
   if (!canDouble && !Finger::CanTap("VictoryScreen/NoBtn")) return false;
   if (victoryPressedAt_ >= 0.0) {
     // The ad did not take it back to the lobby: decline after all.
-    return Now() - victoryPressedAt_ >= kVictoryAdSeconds && Press("VictoryScreen/NoBtn", "");
+    return Now() - victoryPressedAt_ >= kAdPatienceSeconds && Press("VictoryScreen/NoBtn", "");
   }
   victoryPressedAt_ = Now();
   const std::string result = "victory: place " + ShownText("VictoryScreen/InGameRank") + ", " +

@@ -41,6 +41,7 @@ class Autopilot {
   bool inFight_ = false;  // the battle was pressed and the lobby has not been seen again
   bool sawFight_ = false;  // the fight's screen has been seen since
   int revivesThisFight_ = 0;
+  double revivePressedAt_ = -1.0;  // the choice on the revive offer now shown, once
   double victoryPressedAt_ = -1.0;  // this fight's choice on the victory screen, once
   bool searching_ = false;
   std::string map_;
