@@ -6,8 +6,6 @@ namespace {
 
 using platform::AdFormat;
 
-constexpr double kLoadSeconds = 0.5;
-constexpr double kWatchSeconds = 3.0;
 constexpr AdFormat kFormats[] = {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen, AdFormat::Banner,
                                  AdFormat::Mrec};
 
@@ -15,41 +13,37 @@ bool FullScreen(AdFormat format) { return format != AdFormat::Banner && format !
 
 }  // namespace
 
-void SimulatedAdNetwork::Update(double unscaledNow) {
+bool SimulatedAdNetwork::Update(engine::Runtime& runtime) {
   platform::MediationSdk& sdk = platform::MediationSdk::Current();
+  if (covering_) {
+    if (++coveredFrames_ < kWatchFrames) return true;
+    const AdFormat format = *covering_;
+    covering_.reset();
+    if (format == AdFormat::Rewarded) sdk.GrantReward();
+    sdk.Hide(format);
+    runtime.SetApplicationPaused(false);
+    return false;
+  }
   if (!initialized_ && sdk.initializeRequested()) {
     initialized_ = true;
     sdk.FinishInitialization();
   }
   for (AdFormat format : kFormats) {
     const platform::AdSlot& slot = sdk.slot(format);
-    Progress& progress = progress_[format];
-    if (!slot.loading) {
-      progress.loadingSince.reset();
-    } else if (!progress.loadingSince) {
-      progress.loadingSince = unscaledNow;
-    } else if (unscaledNow - *progress.loadingSince >= kLoadSeconds) {
-      progress.loadingSince.reset();
+    int& loading = loadingFrames_[format];
+    loading = slot.loading ? loading + 1 : 0;
+    if (loading > kLoadFrames) {
+      loading = 0;
       sdk.LoadSucceeds(format);
     }
-
-    if (!FullScreen(format) || !slot.showing) {
-      progress.showingSince.reset();
-    } else if (!progress.showingSince) {
-      progress.showingSince = unscaledNow;
-      ++progress.shown;
+    if (FullScreen(format) && slot.showing && !covering_) {
+      covering_ = format;
+      coveredFrames_ = 0;
       sdk.Display(format);
-    } else if (unscaledNow - *progress.showingSince >= kWatchSeconds) {
-      progress.showingSince.reset();
-      if (format == AdFormat::Rewarded) sdk.GrantReward();
-      sdk.Hide(format);
+      runtime.SetApplicationPaused(true);
     }
   }
-}
-
-int SimulatedAdNetwork::shownCount(platform::AdFormat format) const {
-  auto it = progress_.find(format);
-  return it == progress_.end() ? 0 : it->second.shown;
+  return covering_.has_value();
 }
 
 }  // namespace app

@@ -101,11 +101,14 @@ int RunWholeGame(engine::Runtime& runtime, const Options& options, FrameDriver& 
       }
       break;
     }
+    if (network.Update(runtime)) {
+      account.Update(runtime);
+      continue;  // an ad covers the game: the app is in the background
+    }
     if (!frames.Advance(runtime)) {
       account.Say("the window was closed");
       break;
     }
-    network.Update(runtime.time().unscaledTime);
     account.Update(runtime);
     if (!booted && Booted(runtime)) {
       booted = true;
