@@ -1,5 +1,6 @@
 #include "game/gameplay/arena/bots/enemy_status.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "game/core/random_util.h"
@@ -19,10 +20,11 @@ namespace {
 
 using ProjectUtils::StringHelper;
 
-const Data::CacheInGame::CharacterStatusByUpgradeClass* UpgradeRow(int level) {
+// A missing row is a fault of the tables: the bot cannot be set up, and the spawner stops.
+const Data::CacheInGame::CharacterStatusByUpgradeClass& UpgradeRow(int level) {
   const auto* row = Data::CacheInGame::Instance().GetCharacterStatusByUpgradeClassByLevel(level);
-  if (row == nullptr) engine::Log::Warning("No upgrade row for level " + std::to_string(level));
-  return row;
+  if (row == nullptr) throw std::runtime_error("No upgrade row for level " + std::to_string(level));
+  return *row;
 }
 
 }  // namespace
@@ -56,11 +58,9 @@ void EnemyStatus::UpdateStatusByRandomUpgradeLevel() {
   const int h = GetRandomBasicStatusLevel(profile.HpUpgradeLevel);
   const int d = GetRandomBasicStatusLevel(profile.DamageUpgradeLevel);
   const int s = GetRandomBasicStatusLevel(profile.SpeedUpgradeLevel);
-  if (const auto* row = UpgradeRow(h)) Health += row->HPValue;
-  if (const auto* row = UpgradeRow(d)) Damage += row->DamageValue;
-  if (const auto* row = UpgradeRow(s)) {
-    Speed += static_cast<float>(StringHelper::ConvertStringToSignedNumber(row->SpeedValue));
-  }
+  Health += UpgradeRow(h).HPValue;
+  Damage += UpgradeRow(d).DamageValue;
+  Speed += static_cast<float>(StringHelper::ConvertStringToSignedNumber(UpgradeRow(s).SpeedValue));
 }
 
 int EnemyStatus::GetRandomBasicStatusLevel(int playerStatus) {

@@ -17,7 +17,7 @@ class EnemyStatus : public Gameplay::Character::Player::CharacterStatus {
   void RandomEnemyStatus(const engine::Ref<Enemy>& enemy);
   void UpdateStatusFromBodyPart(const Enemy& enemy);
   void UpdateStatusFromSword(const Enemy& enemy);
-  // One draw per stat, in the order health, damage, speed.
+  // One draw per stat, in the order health, damage, speed; a drawn level without its row throws.
   void UpdateStatusByRandomUpgradeLevel();
   // A level from playerStatus - 2 to playerStatus + 2, uniformly, kept within 1 and the number
   // of upgrade rows minus one.

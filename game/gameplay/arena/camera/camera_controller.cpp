@@ -86,7 +86,12 @@ void CameraController::Update() {
 void CameraController::SetCameraControllerToCameraAnchor() { transform().set_position(playerCameraRoot->position()); }
 
 void CameraController::LookRotation() {
-  if (!touchpad) return;
+  // Without a pad the rig keeps its turn, but the camera still has to sit on the arm.
+  if (touchpad) TurnByTouchPad();
+  SetCameraFollowOffsetToCameraRotateOnYAxisTrans();
+}
+
+void CameraController::TurnByTouchPad() {
   const float dt = engine::Time::deltaTime();
   const glm::vec3 angles = transform().localEulerAngles();
   float pitch = angles.x + dt * touchpad->Axis("Y") * RotateSpeed;
@@ -97,7 +102,6 @@ void CameraController::LookRotation() {
   }
   const float yaw = angles.y + dt * touchpad->Axis("X") * RotateSpeed;
   transform().set_localEulerAngles({pitch, yaw, angles.z});
-  SetCameraFollowOffsetToCameraRotateOnYAxisTrans();
 }
 
 void CameraController::ZoomCam() {

@@ -78,6 +78,7 @@ class CameraController : public engine::Component {
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
+  void TurnByTouchPad();
   void SetArmDistance(float distance);
   float PinchValue() const;
 };

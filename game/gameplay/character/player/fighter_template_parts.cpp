@@ -3,6 +3,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/character/animation/animator_helper.h"
@@ -66,10 +67,18 @@ Ref<Vfx::VfxHelper> AddEffects(GameObject& fighter) {
 
 Ref<UI::HealthBar::HealthBar> AddHealthBar(GameObject& fighter) {
   auto bar = GameObject::CreateWith<engine::RectTransform>("HealthBar", fighter.transformRef());
+  bar->transformRef().As<engine::RectTransform>()->set_sizeDelta(HealthBarSize);
   auto healthBar = bar->AddComponent<UI::HealthBar::HealthBar>();
   healthBar->followAnchor = Point("HealthBarAnchor", fighter.transformRef(), {0.0f, HealthBarHeight, 0.0f});
-  auto level = GameObject::CreateWith<engine::RectTransform>("LevelTxt", bar->transformRef());
-  healthBar->levelTxt = level->AddComponent<engine::Text>();
+  const auto at = bar->transformRef();
+  auto back = GameObject::CreateWith<engine::RectTransform>("Back", at)->AddComponent<engine::Image>();
+  back->set_color({0.1f, 0.1f, 0.1f, 0.8f});
+  auto fill = GameObject::CreateWith<engine::RectTransform>("Fill", at)->AddComponent<engine::Image>();
+  fill->set_type(engine::Image::Type::Filled);
+  fill->set_color({0.85f, 0.15f, 0.15f, 1.0f});
+  healthBar->progressImage = fill;
+  healthBar->healthTxt = GameObject::CreateWith<engine::RectTransform>("HealthTxt", at)->AddComponent<engine::Text>();
+  healthBar->levelTxt = GameObject::CreateWith<engine::RectTransform>("LevelTxt", at)->AddComponent<engine::Text>();
   return healthBar;
 }
 

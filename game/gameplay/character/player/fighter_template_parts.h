@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/animation/animator.h"
@@ -32,6 +33,8 @@ inline constexpr glm::vec3 HitBoxCenter{0.0f, 1.0f, 1.1f};
 inline constexpr glm::vec3 HitBoxSize{1.6f, 1.6f, 1.6f};
 // Height of the world point over which the health bar and the floating numbers show.
 inline constexpr float HealthBarHeight = 2.4f;
+// The bar's size on the screen, in canvas pixels.
+inline constexpr glm::vec2 HealthBarSize{160.0f, 24.0f};
 
 struct Sword {
   engine::Ref<Player::Weapon::Sword::MeleeAttack> meleeAttack;
@@ -51,7 +54,8 @@ engine::Ref<engine::Transform> Point(const std::string& name, const engine::Ref<
                                      const glm::vec3& localPosition);
 // The level-up, death, healing, speed-up and double-damage effects, hidden, on the fighter.
 engine::Ref<Vfx::VfxHelper> AddEffects(engine::GameObject& fighter);
-// The bar with its level text, and its anchor above the fighter.
+// The bar (its fill image over a dark back, the health and level texts), and its anchor above
+// the fighter.
 engine::Ref<UI::HealthBar::HealthBar> AddHealthBar(engine::GameObject& fighter);
 // The sword's combo, clip events and weapon choice on the fighter (the animator's object), the
 // hit volume in front of it (active, so its start switches it off) and the trail at the hand.

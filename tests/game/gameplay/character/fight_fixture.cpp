@@ -1,5 +1,6 @@
 #include "tests/game/gameplay/character/fight_fixture.h"
 
+
 #include "engine/audio/audio_output.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -18,6 +19,7 @@
 #include "game/ui/fight/in_fight_screen_template.h"
 #include "game/ui/fight/start_fight_prepare_screen_template.h"
 #include "game/gameplay/character/animation/fighter_animator_controllers.h"
+#include "game/gameplay/character/player/fighter_template_parts.h"
 
 namespace fight_fixture {
 namespace {
@@ -26,10 +28,6 @@ using engine::GameObject;
 using engine::Ref;
 using Gameplay::Character::Player::FighterAnimatorControllers;
 using Utils::Pattern::Observer;
-
-Ref<engine::Text> AddText(const std::string& name, const Ref<engine::Transform>& parent) {
-  return GameObject::CreateWith<engine::RectTransform>(name, parent)->AddComponent<engine::Text>();
-}
 
 // A hidden effect object that plays once when shown.
 Ref<GameObject> AddEffect(const std::string& name, const Ref<engine::Transform>& parent) {
@@ -60,12 +58,7 @@ Fighter AddFighterParts(const Ref<GameObject>& object, Ref<Gameplay::Character::
   fighter.vfx->dieVfx = AddEffect("DieVfx", object->transformRef());
   fighter.vfx->healingVfx = AddEffect("HealingVfx", object->transformRef());
   fighter.vfx->doubleDamageVfx = AddEffect("DoubleDamageVfx", object->transformRef());
-  auto bar = GameObject::Create("HealthBar", object->transformRef());
-  fighter.healthBar = bar->AddComponent<UI::HealthBar::HealthBar>();
-  auto anchor = GameObject::Create("Anchor", bar->transformRef());
-  anchor->transform().set_localPosition({0.0f, 2.2f, 0.0f});
-  fighter.healthBar->followAnchor = anchor->transformRef();
-  fighter.healthBar->levelTxt = AddText("LevelTxt", bar->transformRef());
+  fighter.healthBar = Gameplay::Character::FighterTemplateParts::AddHealthBar(*object);
   return fighter;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "game/data/common_data.h"
 #include "game/gameplay/arena/crystals/exp_crystal.h"
+#include "game/gameplay/arena/crystals/exp_crystal_template.h"
 #include "game/gameplay/arena/crystals/exp_crystal_spawn_controller.h"
 #include "game/gameplay/arena/items/spawn_item_helper.h"
 #include "tests/game/gameplay/character/fight_fixture.h"
@@ -19,22 +20,6 @@ using Gameplay::Item::Crystal::ExpCrystal;
 
 const glm::quat kNoRotation(1.0f, 0.0f, 0.0f, 0.0f);
 
-// A crystal: a trigger sphere, its visible model and a hidden pick-up effect.
-engine::Prefab CrystalPrefab() {
-  return engine::Prefab("Crystal", [](const Ref<engine::Transform>& parent) {
-    auto root = GameObject::Create("Crystal", parent);
-    auto trigger = root->AddComponent<engine::SphereCollider>();
-    trigger->set_radius(0.5f);
-    trigger->set_isTrigger(true);
-    auto crystal = root->AddComponent<ExpCrystal>();
-    crystal->collider = trigger;
-    crystal->crystalVisualObj = GameObject::Create("Visual", root->transformRef());
-    crystal->touchVfx = GameObject::Create("TouchVfx", root->transformRef());
-    crystal->touchVfx->SetActive(false);
-    return root;
-  });
-}
-
 class ExpCrystalTest : public fight_fixture::FightFixture {
  protected:
   ExpCrystalTest() { engine::Layers::Define("Ground"); }
@@ -42,7 +27,7 @@ class ExpCrystalTest : public fight_fixture::FightFixture {
   // A crystal around the fighter's body, touched on the next physics step.
   Ref<ExpCrystal> CrystalOn(const fight_fixture::Fighter& fighter) {
     const glm::vec3 at = fighter.object->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
-    return engine::Instantiate(CrystalPrefab(), at, kNoRotation)->GetComponent<ExpCrystal>();
+    return engine::Instantiate(Gameplay::Item::Crystal::ExpCrystalTemplate::Crystal(), at, kNoRotation)->GetComponent<ExpCrystal>();
   }
   // Frames until pred holds (at most `frames`); the game time then.
   template <class Pred>
@@ -68,8 +53,8 @@ struct TouchCase {
 };
 
 TEST_F(ExpCrystalTest, TouchGivesThePlayerTwoWithASoundAndABotFourSilently) {
-  for (const TouchCase& c : {TouchCase{"player", true, CommonData::MiscParam::CrystalExp, 1},
-                             TouchCase{"bot", false, ExpCrystal::BotCrystalExp, 0}}) {
+  for (const TouchCase& c : {TouchCase{"player", true, 2, 1},
+                             TouchCase{"bot", false, 4, 0}}) {
     SCOPED_TRACE(c.name);
     const auto& fighter = c.isPlayer ? player : bots[0];
     const int expBefore = fighter.level->Exp;
@@ -109,20 +94,20 @@ TEST_F(ExpCrystalTest, AHiddenCrystalGivesNothingAndShowsAgainFifteenSecondsLate
     }
   }
   EXPECT_EQ(bots[1].level->Exp, 0);
-  EXPECT_NEAR(shownAt - takenAt, ExpCrystal::HiddenMs / 1000.0, 1.0 / 60.0 + 1e-6);
+  EXPECT_NEAR(shownAt - takenAt, 15.0, 1.0 / 60.0 + 1e-6);
   // The effect hides first; the crystal shows at the end of that frame.
   EXPECT_FALSE(shownWithEffect);
   EXPECT_TRUE(crystal->collider->enabled());
   // Shown again, it is taken by the bot standing in it.
   runtime.RunFrames(2);
-  EXPECT_EQ(bots[1].level->Exp, ExpCrystal::BotCrystalExp);
+  EXPECT_EQ(bots[1].level->Exp, 4);
 }
 
 TEST_F(ExpCrystalTest, ACrystalWhoseEffectIsGoneStaysHidden) {
   auto crystal = CrystalOn(bots[0]);
   runtime.RunFrames(3);
   engine::Destroy(crystal->touchVfx);
-  runtime.RunFrames(static_cast<int>(ExpCrystal::HiddenMs / 1000.0 * 60.0) + 5);
+  runtime.RunFrames(15 * 60 + 5);
   EXPECT_FALSE(crystal->crystalVisualObj->activeSelf());
   EXPECT_FALSE(crystal->collider->enabled());
 }
@@ -145,7 +130,7 @@ class CrystalScatterTest : public ExpCrystalTest {
     helper->transform().set_position(center);
     helper->spawnLayer = engine::Layers::GetMask({"Default", "Ground"});
     helper->spawnRadius = 3.0f;
-    helper->itemObj = CrystalPrefab();
+    helper->itemObj = Gameplay::Item::Crystal::ExpCrystalTemplate::Crystal();
     helper->quantity = quantity;
     helper->hitLayerMask = engine::Layers::GetMask({"Obstacle"});
     return helper;

@@ -4,6 +4,7 @@
 #include "game/data/common_data.h"
 #include "game/gameplay/arena/items/double_damage_item.h"
 #include "game/gameplay/arena/items/health_item.h"
+#include "game/gameplay/arena/items/item_templates.h"
 #include "game/gameplay/arena/items/shield_item.h"
 #include "game/gameplay/arena/items/spawn_item_place.h"
 #include "game/gameplay/arena/items/speed_up_item.h"
@@ -16,54 +17,10 @@ using engine::GameObject;
 using engine::Ref;
 using Gameplay::Character::Player::CharacterStatus;
 using Gameplay::Item::ItemInFight;
+using Gameplay::Item::ItemTemplates;
 using Gameplay::Item::SpawnItemPlace;
 
 const glm::vec3 kAway{0.0f, 0.0f, 10.0f};
-
-// An item's root: its trigger volume and its component.
-template <class Item>
-Ref<Item> AddItemRoot(const std::string& name, const Ref<engine::Transform>& parent) {
-  auto root = GameObject::Create(name, parent);
-  auto trigger = root->AddComponent<engine::SphereCollider>();
-  trigger->set_radius(0.5f);
-  trigger->set_isTrigger(true);
-  return root->AddComponent<Item>();
-}
-
-engine::Prefab HealthPrefab() {
-  return engine::Prefab("Health", [](const Ref<engine::Transform>& parent) {
-    return AddItemRoot<Gameplay::Item::Health::HealthItem>("Health", parent)->gameObject();
-  });
-}
-
-engine::Prefab SpeedUpPrefab() {
-  return engine::Prefab("SpeedUp", [](const Ref<engine::Transform>& parent) {
-    auto item = AddItemRoot<Gameplay::Item::SpeedUp::SpeedUpItem>("SpeedUp", parent);
-    item->speedUpEffect = GameObject::Create("Effect", item->owner().transformRef())
-                              ->AddComponent<Gameplay::Item::SpeedUp::SpeedUpEffect>();
-    return item->gameObject();
-  });
-}
-
-engine::Prefab DoubleDamagePrefab() {
-  return engine::Prefab("DoubleDamage", [](const Ref<engine::Transform>& parent) {
-    auto item = AddItemRoot<Gameplay::Item::DoubleDamage::DoubleDamageItem>("DoubleDamage", parent);
-    item->doubleDamageEffect = GameObject::Create("Effect", item->owner().transformRef())
-                                   ->AddComponent<Gameplay::Item::DoubleDamage::DoubleDamageEffect>();
-    return item->gameObject();
-  });
-}
-
-engine::Prefab ShieldPrefab() {
-  return engine::Prefab("Shield", [](const Ref<engine::Transform>& parent) {
-    auto item = AddItemRoot<Gameplay::Item::Shield::ShieldItem>("Shield", parent);
-    auto shield = GameObject::Create("WornShield", item->owner().transformRef());
-    shield->transform().set_localPosition({0.0f, 0.5f, 0.0f});
-    item->shieldOnCharacterObj = shield->AddComponent<Gameplay::Item::Shield::ShieldOnCharacter>();
-    shield->SetActive(false);
-    return item->gameObject();
-  });
-}
 
 class PowerUpItemsTest : public fight_fixture::FightFixture {
  protected:
@@ -103,7 +60,7 @@ class PowerUpItemsTest : public fight_fixture::FightFixture {
 };
 
 TEST_F(PowerUpItemsTest, APlaceShowsItsFirstItemOnTheFrameAfterItStarts) {
-  auto place = PlaceAt(kAway, HealthPrefab());
+  auto place = PlaceAt(kAway, ItemTemplates::Health());
   runtime.Step();
   EXPECT_EQ(place->transform().childCount(), 0);
   runtime.Step();
@@ -120,7 +77,7 @@ TEST_F(PowerUpItemsTest, ATakenItemComesBackFifteenSecondsLaterAndOnlyOneFighter
   auto twin = MakeBot("Bot2", bots[0].object->transform().position());
   bots[0].status->MinusHealth = 50;
   twin.status->MinusHealth = 50;
-  auto place = PlaceAt(bots[0].object->transform().position(), HealthPrefab());
+  auto place = PlaceAt(bots[0].object->transform().position(), ItemTemplates::Health());
   runtime.RunFrames(4);
   EXPECT_EQ(place->transform().childCount(), 0);
   EXPECT_EQ(bots[0].status->MinusHealth + twin.status->MinusHealth, 50);
@@ -128,7 +85,7 @@ TEST_F(PowerUpItemsTest, ATakenItemComesBackFifteenSecondsLaterAndOnlyOneFighter
   // Moved away, so the next item stays.
   place->transform().set_position(kAway);
   while (place->transform().childCount() == 0 && runtime.time().time < takenAt + 20.0) runtime.Step();
-  EXPECT_NEAR(runtime.time().time - takenAt, CommonData::MiscParam::WaitToSpawnItemTime, 2.0 / kFramesPerSecond);
+  EXPECT_NEAR(runtime.time().time - takenAt, 15.0, 2.0 / kFramesPerSecond);
   runtime.RunFrames(kFramesPerSecond * 20);
   EXPECT_EQ(place->transform().childCount(), 1);
 }
@@ -144,7 +101,7 @@ TEST_F(PowerUpItemsTest, ATemplateWithoutAnItemIsReported) {
 
 TEST_F(PowerUpItemsTest, AFighterOffTheCharacterLayerTakesNothing) {
   bots[0].object->set_layer("Default");
-  auto place = PlaceAt(bots[0].object->transform().position(), HealthPrefab());
+  auto place = PlaceAt(bots[0].object->transform().position(), ItemTemplates::Health());
   runtime.RunFrames(4);
   EXPECT_EQ(place->transform().childCount(), 1);
 }
@@ -157,7 +114,7 @@ TEST_F(PowerUpItemsTest, HealthHealsAHundredNeverAboveTheMaximum) {
   player.status->Health = 300;
   for (const Case& c : {Case{250, 150}, Case{60, 0}}) {
     player.status->MinusHealth = c.lost;
-    Take(player, HealthPrefab());
+    Take(player, ItemTemplates::Health());
     EXPECT_EQ(player.status->MinusHealth, c.lostAfter) << c.lost;
     EXPECT_TRUE(player.vfx->healingVfx->activeSelf());
   }
@@ -166,7 +123,7 @@ TEST_F(PowerUpItemsTest, HealthHealsAHundredNeverAboveTheMaximum) {
 TEST_F(PowerUpItemsTest, ThePlayersSpeedUpLastsSevenSeconds) {
   const float plain = CharacterStatus::MoveSpeedFor(player.status->Speed, player.status->Scale);
   ASSERT_FLOAT_EQ(MoveSpeed(), plain);
-  Take(player, SpeedUpPrefab());
+  Take(player, ItemTemplates::SpeedUp());
   EXPECT_FLOAT_EQ(MoveSpeed(), CharacterStatus::MoveSpeedFor(1.5f * player.status->Speed, player.status->Scale));
   EXPECT_TRUE(SpeedUpShown(player));
   RunSeconds(6.8);
@@ -178,7 +135,7 @@ TEST_F(PowerUpItemsTest, ThePlayersSpeedUpLastsSevenSeconds) {
 }
 
 TEST_F(PowerUpItemsTest, ALevelUpDuringASpeedUpGoesBackToThePlainSpeedAndKeepsTheEffects) {
-  Take(player, SpeedUpPrefab());
+  Take(player, ItemTemplates::SpeedUp());
   player.level->PlusExp(10);
   runtime.RunFrames(3);
   ASSERT_FLOAT_EQ(player.status->Scale, 1.1f);
@@ -191,7 +148,7 @@ TEST_F(PowerUpItemsTest, ALevelUpDuringASpeedUpGoesBackToThePlainSpeedAndKeepsTh
 
 TEST_F(PowerUpItemsTest, ABotsSpeedUpOnlyShowsItsEffects) {
   const float plain = MoveSpeed();
-  Take(bots[0], SpeedUpPrefab());
+  Take(bots[0], ItemTemplates::SpeedUp());
   EXPECT_TRUE(SpeedUpShown(bots[0]));
   EXPECT_FALSE(SpeedUpShown(player));
   EXPECT_FLOAT_EQ(MoveSpeed(), plain);
@@ -201,9 +158,9 @@ TEST_F(PowerUpItemsTest, ABotsSpeedUpOnlyShowsItsEffects) {
 
 TEST_F(PowerUpItemsTest, ASecondSpeedUpEndsWithTheFirst) {
   const float plain = MoveSpeed();
-  Take(player, SpeedUpPrefab());
+  Take(player, ItemTemplates::SpeedUp());
   RunSeconds(3.0);
-  Take(player, SpeedUpPrefab());
+  Take(player, ItemTemplates::SpeedUp());
   RunSeconds(4.0);
   EXPECT_FLOAT_EQ(MoveSpeed(), plain);
   EXPECT_FALSE(SpeedUpShown(player));
@@ -214,7 +171,7 @@ TEST_F(PowerUpItemsTest, ASecondSpeedUpEndsWithTheFirst) {
 
 TEST_F(PowerUpItemsTest, DoubleDamageDoublesSwordAndBazookaForSevenSeconds) {
   bots[0].status->Damage = 35;
-  Take(bots[0], DoubleDamagePrefab());
+  Take(bots[0], ItemTemplates::DoubleDamage());
   EXPECT_EQ(bots[0].status->Damage, 70);
   EXPECT_EQ(bots[0].status->GetBazookaDamage(), 40);
   EXPECT_TRUE(bots[0].vfx->doubleDamageVfx->activeSelf());
@@ -225,7 +182,7 @@ TEST_F(PowerUpItemsTest, DoubleDamageDoublesSwordAndBazookaForSevenSeconds) {
 }
 
 TEST_F(PowerUpItemsTest, AShieldAbsorbsOneHitOfAnyDamage) {
-  Take(bots[0], ShieldPrefab());
+  Take(bots[0], ItemTemplates::Shield());
   const auto shield = bots[0].status->shieldOnCharacter;
   ASSERT_TRUE(shield);
   EXPECT_EQ(shield->transform().parent().get(), &bots[0].object->transform());
@@ -240,8 +197,8 @@ TEST_F(PowerUpItemsTest, AShieldAbsorbsOneHitOfAnyDamage) {
 }
 
 TEST_F(PowerUpItemsTest, ABotsEffectsGoWithTheBot) {
-  Take(bots[0], SpeedUpPrefab());
-  Take(bots[0], DoubleDamagePrefab());
+  Take(bots[0], ItemTemplates::SpeedUp());
+  Take(bots[0], ItemTemplates::DoubleDamage());
   auto speedUp = bots[0].object->GetComponentInChildren<Gameplay::Item::SpeedUp::SpeedUpEffect>();
   auto doubleDamage = bots[0].object->GetComponentInChildren<Gameplay::Item::DoubleDamage::DoubleDamageEffect>();
   ASSERT_TRUE(speedUp);

@@ -1,0 +1,35 @@
+#include "game/gameplay/arena/level/fight_scene.h"
+
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "game/gameplay/arena/bots/enemy_template.h"
+#include "game/gameplay/arena/camera/fight_camera_rig.h"
+#include "game/gameplay/arena/level/arena_map.h"
+#include "game/gameplay/arena/level/arena_map_template.h"
+#include "game/gameplay/arena/level/enemy_list_spawn_controller.h"
+#include "game/gameplay/arena/level/level_loader.h"
+#include "game/gameplay/character/player/player_templates.h"
+
+namespace Gameplay::Level {
+
+void FightScene::Register(engine::Runtime& runtime) {
+  std::vector<engine::Prefab> maps;
+  for (auto& map : ArenaMaps::LoadShipped()) maps.push_back(ArenaMapTemplate::Map(std::move(map)));
+  Register(runtime, std::move(maps));
+}
+
+void FightScene::Register(engine::Runtime& runtime, std::vector<engine::Prefab> maps) {
+  runtime.RegisterScene(BuildIndex, Name, [maps = std::move(maps)](engine::Scene&) {
+    engine::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>()->mapReferences = maps;
+    auto spawner = engine::GameObject::Create("EnemyListSpawnController")->AddComponent<EnemyListSpawnController>();
+    spawner->enemyPrefab = Character::Enemy::EnemyTemplate::Bot();
+    spawner->playerPrefab = Character::Player::PlayerTemplates::Fight();
+    spawner->strongerEnemy = 1;
+    spawner->equalEnemy = 3;
+    spawner->weakerEnemy = 11;
+    Character::CameraHelper::FightCameraRig::Build();
+  });
+}
+
+}  // namespace Gameplay::Level
