@@ -198,6 +198,17 @@ TEST_F(FightCameraTest, DraggingTurnsTheRigAndPitchStopsSeventyFiveDegreesFromTh
   EXPECT_NEAR(Yaw(), 60.0f, 1e-3f);
 }
 
+TEST_F(FightCameraTest, WithoutATouchPadTheCameraStillSitsOnTheArm) {
+  rig->touchpad = {};
+  rig->transform().set_localEulerAngles({30.0f, 90.0f, 0.0f});
+  follow->set_followOffset({0.0f, 0.0f, 0.0f});
+  runtime.Step();
+  Assign();
+  runtime.Step();
+  // The arm 6 units behind a rig pitched 30 degrees and turned 90: up and off along -x.
+  ExpectNear(follow->followOffset(), {-6.0f * std::cos(glm::radians(30.0f)), 6.0f * std::sin(glm::radians(30.0f)), 0.0f});
+}
+
 TEST_F(FightCameraTest, PinchMovesTheArmWithinItsLimitsTimesTheLevelScale) {
   runtime.Step();
   Assign();
