@@ -41,14 +41,19 @@ std::string LastSegment(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// The manifest's JSON object, or nullopt (with a warning) when it is not an object.
+std::optional<Json> ParseManifest(std::string_view text, const std::string& source, const char* kind) {
+  Json manifest = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (manifest.is_object()) return manifest;
+  Log::Warning("Resources: " + source + " is not " + kind);
+  return std::nullopt;
+}
+
 // The manifest's JSON object, or nullopt (with a warning) when it is missing or not an object.
 std::optional<Json> ReadManifest(const fs::path& file, const char* kind) {
   auto text = ReadFile(file);
   if (!text) return std::nullopt;
-  Json manifest = Json::parse(*text, nullptr, false);
-  if (manifest.is_object()) return manifest;
-  Log::Warning("Resources: " + file.string() + " is not " + kind);
-  return std::nullopt;
+  return ParseManifest(*text, file.string(), kind);
 }
 
 bool IsSize(const Json& value) {
@@ -130,14 +135,21 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 std::shared_ptr<const SpriteAtlas> Resources::LoadSpriteAtlas(std::string_view path) {
   const fs::path file = FileFor(path, ".atlas.json");
-  auto manifest = ReadManifest(file, "a sprite atlas");
-  if (!manifest) return nullptr;
-  auto sprites = ReadSprites(*manifest);
+  auto text = ReadFile(file);
+  if (!text) return nullptr;
+  return ReadSpriteAtlas(LastSegment(path), *text, file.string());
+}
+
+std::shared_ptr<const SpriteAtlas> Resources::ReadSpriteAtlas(std::string_view name, std::string_view manifest,
+                                                              const std::string& source) {
+  auto json = ParseManifest(manifest, source, "a sprite atlas");
+  if (!json) return nullptr;
+  auto sprites = ReadSprites(*json);
   if (!sprites) {
-    Log::Warning("Resources: " + file.string() + " is not a sprite atlas");
+    Log::Warning("Resources: " + source + " is not a sprite atlas");
     return nullptr;
   }
-  return std::make_shared<const SpriteAtlas>(LastSegment(path), *sprites);
+  return std::make_shared<const SpriteAtlas>(std::string(name), *sprites);
 }
 
 std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path) {

@@ -47,6 +47,10 @@ class Resources {
 
   static std::optional<std::string> LoadText(std::string_view path);
   static std::shared_ptr<const SpriteAtlas> LoadSpriteAtlas(std::string_view path);
+  // The atlas named `name` that a manifest text describes; none, with a warning naming
+  // `source`, when the text is not a sprite atlas.
+  static std::shared_ptr<const SpriteAtlas> ReadSpriteAtlas(std::string_view name, std::string_view manifest,
+                                                            const std::string& source);
   static std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
 };
 

@@ -47,12 +47,17 @@ class BlueprintHelper {
   // the holder as it was, when the table cannot be read, has no rows, or lacks a field's column.
   template <class T>
   static void LoadBlueprintDataToCacheInGame(const std::string& fileName, T& blurprintArr) {
+    blurprintArr = ReadBlueprintData<T>(LoadTableText(fileName), fileName);
+  }
+
+  // A holder of type T read from a table text, by the rules above; `source` names the table.
+  template <class T>
+  static T ReadBlueprintData(std::string_view text, const std::string& source) {
     using Record = typename decltype(T::data)::value_type;
-    const std::string text = LoadTableText(fileName);
-    const Table table = ReadTable(text, fileName);
-    if (table.rows.empty()) throw BlueprintFormatError(fileName + ": the table has no rows");
+    const Table table = ReadTable(text, source);
+    if (table.rows.empty()) throw BlueprintFormatError(source + ": the table has no rows");
     const std::vector<const char*> names = engine::json::FieldNames<Record>();
-    const std::vector<std::size_t> columnOf = FieldColumns(table, names, fileName);
+    const std::vector<std::size_t> columnOf = FieldColumns(table, names, source);
 
     T holder{};
     holder.data.reserve(table.rows.size());
@@ -63,9 +68,9 @@ class BlueprintHelper {
       }
       engine::json::ReadProblems problems;
       holder.data.push_back(engine::json::FromStringMap<Record>(cells, &problems));
-      WarnUnreadCells(fileName, row + 1, problems);
+      WarnUnreadCells(source, row + 1, problems);
     }
-    blurprintArr = std::move(holder);
+    return holder;
   }
 
   // The rows of a table text with their column names; `source` names the table in errors.

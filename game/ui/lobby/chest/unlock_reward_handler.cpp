@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "game/core/observer.h"
 #include "game/core/string_helper.h"
+#include "game/data/amounts.h"
 #include "game/data/cache_in_game.h"
 #include "game/data/common_data.h"
 #include "game/data/user_local_data.h"
@@ -84,12 +85,12 @@ void Grant(const ItemByPercent& item, const ItemsByChest& itemsByChest, engine::
 }  // namespace
 
 void UnlockRewardHandler::UnlockCoinReward(int coin) {
-  Profile().CoinArchived += coin;
+  Profile().CoinArchived = Data::AddAmount(Profile().CoinArchived, coin);
   Utils::Pattern::Observer::Instance().Notify(CommonData::ConstSignalName::MoneyAmountUpdateSignal);
 }
 
 void UnlockRewardHandler::UnlockDiamondReward(int diamond) {
-  Profile().DiamondArchived += diamond;
+  Profile().DiamondArchived = Data::AddAmount(Profile().DiamondArchived, diamond);
   Utils::Pattern::Observer::Instance().Notify(CommonData::ConstSignalName::MoneyAmountUpdateSignal);
 }
 

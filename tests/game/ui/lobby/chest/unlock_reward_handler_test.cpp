@@ -226,6 +226,16 @@ TEST_F(ChestDrawTest, CoinsAndDiamondsRefreshEveryCurrencyCounter) {
   EXPECT_EQ(diamonds->moneyAmountTxt->text(), "15");
 }
 
+TEST_F(ChestDrawTest, CoinsAndDiamondsNearTheIntLimitSaturateInsteadOfTurningNegative) {
+  profile.CoinArchived = 2147483600;
+  profile.DiamondArchived = 2147483647;
+  UnlockRewardHandler::UnlockCoinReward(150);
+  UnlockRewardHandler::UnlockDiamondReward(12);
+  EXPECT_EQ(profile.CoinArchived, 2147483647);
+  EXPECT_EQ(profile.DiamondArchived, 2147483647);
+  EXPECT_EQ(log.Count("does not fit"), 2);
+}
+
 // The grants on the lobby's fighter, with the shipped tables.
 class LobbyGrantTest : public ::testing::Test {
  protected:
