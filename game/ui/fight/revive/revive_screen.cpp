@@ -1,6 +1,5 @@
 #include "game/ui/fight/revive/revive_screen.h"
 
-#include <memory>
 #include <string>
 
 #include "game/core/audio_manager.h"
@@ -33,8 +32,7 @@ void ReviveScreen::EnableFunc() {
   SlowMotion(0.0f);
   if (auto audio = Manager::AudioManager::Instance()) audio->PlaySFXByName(CommonData::ConstSfxName::SfxLose);
   isBackToLobby = false;
-  ++offer_;
-  offerPaid_ = false;
+  offer_.Renew();
 }
 
 void ReviveScreen::OnNoBtn() {
@@ -47,17 +45,11 @@ void ReviveScreen::OnWatchAdsBtn() {
   if (isBackToLobby) return;
   auto ads = AdsManager::Instance();
   if (!ads) return;
-  ads->ShowRewarded(
-      [self = std::weak_ptr<engine::Object>(shared_from_this()), this, offer = offer_] {
-        auto alive = self.lock();
-        if (alive && !alive->IsDestroyed() && offer == offer_) ReviveCallBack();
-      },
-      Placement, nullptr);
+  ads->ShowRewarded(offer_.PayOnce(*this, [this] { ReviveCallBack(); }), Placement, nullptr);
 }
 
 void ReviveScreen::ReviveCallBack() {
-  if (isBackToLobby || offerPaid_) return;
-  offerPaid_ = true;
+  if (isBackToLobby) return;
   Data::CacheInGame::Instance().PlayerUseBazooka = true;
   Manager::UIManager::Instance()->OpenUI(ConstUiName::InFightScreen, ConstUiName::ReviveScreen);
   Utils::Pattern::Observer::Instance().Notify(ConstSignalName::RevivePlayerSignal);

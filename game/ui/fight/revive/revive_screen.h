@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/ui_base.h"
+#include "game/ui/fight/rewarded_offer.h"
 
 namespace UI::Screen::Revive {
 
@@ -40,9 +41,7 @@ class ReviveScreen : public UI::UIBase {
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
-  // Counts the showings, so a reward reaching us late or twice pays only its own offer, once.
-  int offer_ = 0;
-  bool offerPaid_ = false;
+  RewardedOffer offer_;
 };
 
 }  // namespace UI::Screen::Revive

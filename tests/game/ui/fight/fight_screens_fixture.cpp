@@ -12,6 +12,7 @@
 #include "game/data/user_local_data.h"
 #include "game/gameplay/character/practice_data.h"
 #include "game/ui/fight/fight_screen_templates.h"
+#include "game/ui/lobby/unlock_reward/unlock_item_screen_templates.h"
 #include "platform/vibrator/java_bridge.h"
 
 namespace fight_screens_testing {
@@ -74,9 +75,11 @@ void FightScreensTest::SetUp() {
     controls = screens.characterControl;
     revive = screens.revive;
     loading = screens.loadingToLobby;
+    victory = screens.victory;
+    search = screens.searchingOpponent;
     auto list = screens.List();
     list.push_back(PlainScreen(ConstUiName::HomeScreen, at));
-    list.push_back(PlainScreen(ConstUiName::VictoryScreen, at));
+    list.push_back(UI::Screen::UnlockRewardScreen::UnlockItemScreenTemplates::BuildScreen(at));
     list.push_back(statPanel);
     root->AddComponent<Manager::UIManager>()->uiScreenAndPopupList = list;
     root->AddComponent<Manager::AudioManager>();

@@ -12,7 +12,9 @@
 #include "game/ui/fight/loading/loading_to_lobby_screen.h"
 #include "game/ui/fight/revive/revive_screen.h"
 #include "game/ui/fight/start_fight_prepare_screen.h"
+#include "game/ui/fight/searching_opponent/searching_opponent_screen.h"
 #include "game/ui/fight/ui_character_control_screen.h"
+#include "game/ui/fight/victory/victory_screen.h"
 #include "game/ui/lobby/animal_mix/fighter_status_ui.h"
 #include "platform/vibrator/device.h"
 #include "tests/game/services/services_fixture.h"
@@ -35,8 +37,8 @@ class TopicCounter {
 };
 
 // The kept-alive screen root as the game registers it (the registry, the audio and vibration
-// managers, every fight screen from its template, and plain stand-ins for the home screen, the
-// lobby's stat panel and the victory screen), the fight tables and a first-run profile, and the
+// managers, every fight screen from its template, a plain home screen and the lobby's stat
+// panel), the fight tables and a first-run profile, and the
 // ad manager over scripted SDK stand-ins with its first loads requested.
 class FightScreensTest : public services_test::ServicesFixture {
  protected:
@@ -66,6 +68,8 @@ class FightScreensTest : public services_test::ServicesFixture {
   engine::Ref<UI::Screen::Revive::ReviveScreen> revive;
   engine::Ref<UI::Screen::Loading::LoadingToLobbyScreen> loading;
   engine::Ref<UI::Screen::AnimalMix::FighterStatusUI> statPanel;
+  engine::Ref<UI::Screen::Victory::VictoryScreen> victory;
+  engine::Ref<UI::Screen::SearchingOpponent::SearchingOpponentScreen> search;
 
  private:
   std::map<std::string, std::unique_ptr<TopicCounter>> counters_;
