@@ -61,7 +61,7 @@ void UnlockRewardByKillButton::OnEnable() { ChooseReward(); }
 void UnlockRewardByKillButton::ChooseReward() {
   bodyPartReward.reset();
   swordReward.reset();
-  granted_ = false;
+  offer_.Renew();
   tickObj->SetActive(false);
   watchAdsBtn->owner().SetActive(true);
 
@@ -108,8 +108,11 @@ bool UnlockRewardByKillButton::CheckIfCanEarnReward() const { return Profile().K
 
 void UnlockRewardByKillButton::OnEarnReward() {
   // The kills and an ad, or an ad's reward reported twice, pay one offer once.
-  if (granted_ || (!bodyPartReward && !swordReward)) return;
-  granted_ = true;
+  offer_.PayOnce(*this, [this] { Grant(); })();
+}
+
+void UnlockRewardByKillButton::Grant() {
+  if (!bodyPartReward && !swordReward) return;
   tickObj->SetActive(true);
   killCount->set_text(Progress(killNeed, killNeed));
   progressFill->set_fillAmount(1.0f);
@@ -133,12 +136,7 @@ void UnlockRewardByKillButton::OnEarnReward() {
 void UnlockRewardByKillButton::OnWatchAds() {
   const auto ads = AdsManager::Instance();
   if (!ads) return;
-  ads->ShowRewarded(
-      [weak = std::weak_ptr<engine::Object>(shared_from_this()), this] {
-        auto alive = weak.lock();
-        if (alive && !alive->IsDestroyed()) OnEarnReward();
-      },
-      "Unlock_Reward_By_Killing", nullptr);
+  ads->ShowRewarded(offer_.PayOnce(*this, [this] { Grant(); }), "Unlock_Reward_By_Killing", nullptr);
 }
 
 void UnlockRewardByKillButton::RemapReferences(const engine::ReferenceMap& map) {

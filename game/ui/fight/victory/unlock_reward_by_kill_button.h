@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/blueprint_data.h"
+#include "game/ui/fight/rewarded_offer.h"
 
 namespace UI::Screen::Victory {
 
@@ -37,6 +38,7 @@ class UnlockRewardByKillButton : public engine::Component {
   bool CheckIfCanEarnReward() const;
   // Grants the item on offer; a second call for the same offer does nothing.
   void OnEarnReward();
+  // Asks for a rewarded ad; its reward grants this offer only, once.
   void OnWatchAds();
 
  protected:
@@ -47,8 +49,9 @@ class UnlockRewardByKillButton : public engine::Component {
 
  private:
   void ChooseReward();
+  void Grant();
 
-  bool granted_ = false;
+  RewardedOffer offer_;
 };
 
 }  // namespace UI::Screen::Victory

@@ -161,6 +161,20 @@ TEST_F(UnlockRewardByKillButtonTest, ARewardReachedTwicePaysTheOfferOnce) {
   EXPECT_EQ(profile.CurrentSword->WeaponID, 3);
 }
 
+TEST_F(UnlockRewardByKillButtonTest, AnAdRewardArrivingAfterTheScreenShowedAgainPaysNothing) {
+  OwnSword(5);
+  OpenVictory(3);
+  sdk->LoadSucceeds(AdFormat::Rewarded);
+  ASSERT_TRUE(widget->watchAdsBtn->Click());
+  sdk->Display(AdFormat::Rewarded);
+  OpenVictory(4);  // the next victory's offer
+  sdk->GrantReward();
+  runtime.RunFrames(2);
+  EXPECT_FALSE(Granted());
+  EXPECT_EQ(profile.KillCount, 4);
+  EXPECT_TRUE(profile.OwnedBodyParts.empty());
+}
+
 TEST_F(UnlockRewardByKillButtonTest, TheCheaperItemIsOfferedAndEqualNeedsOfferTheSword) {
   struct Case {
     std::vector<int> ownedSwords;
