@@ -1,5 +1,6 @@
 #include "game/gameplay/arena/bots/enemy.h"
 
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/observer.h"
@@ -64,9 +65,21 @@ void Enemy::OnDestroy() {
 
 void Enemy::Update() {
   if (CurrentState == nullptr) return;
+  KeepOnNavMesh();
   const float speed = navMeshAgent ? glm::length(navMeshAgent->velocity()) : 0.0f;
   animatorHelper->PlayRunAnim(speed);
   CurrentState->UpdateState(*this);
+}
+
+void Enemy::KeepOnNavMesh() {
+  if (!navMeshAgent || !navMeshAgent->isActiveAndEnabled() || navMeshAgent->isOnNavMesh()) return;
+  if (!offNavMeshWarned_) {
+    offNavMeshWarned_ = true;
+    engine::Log::Warning(owner().name() + " is off the navigation mesh; it goes back to the nearest point of it");
+  }
+  if (const auto nearest = engine::NavMesh::SamplePosition(transform().position(), OffNavMeshSearchRadius)) {
+    navMeshAgent->Warp(nearest->position);
+  }
 }
 
 void Enemy::OnTriggerEnter(const engine::Ref<engine::Collider>& other) {

@@ -43,6 +43,8 @@ class Enemy : public engine::Component, public ICharacterBase, public IKnockBack
   Enemy(const Enemy& other);
 
   float RandomMoveRadius = 15.0f;
+  // How far from a bot pushed or placed off the navigation mesh its way back is looked for.
+  static constexpr float OffNavMeshSearchRadius = 50.0f;
   // Set on the template. Shown only while the bot fights.
   engine::Ref<engine::GameObject> disableOnDie;
   engine::Ref<Gameplay::Character::Player::AnimatorHelper> animatorHelper;
@@ -110,7 +112,12 @@ class Enemy : public engine::Component, public ICharacterBase, public IKnockBack
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
+  // A bot off the mesh (pushed off, or placed off it) is warned about once and put back on its
+  // nearest point, so its state never asks an unplaced agent for a path.
+  void KeepOnNavMesh();
+
   std::shared_ptr<::Gameplay::Enemy::Body::HeadRendererHelper> headRendererHelper_;
+  bool offNavMeshWarned_ = false;
 };
 
 }  // namespace Gameplay::Character::Enemy

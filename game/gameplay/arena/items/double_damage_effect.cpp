@@ -8,17 +8,26 @@ namespace Gameplay::Item::DoubleDamage {
 
 void DoubleDamageEffect::StartDoubleDamageEffect(const engine::Ref<Character::ICharacterBase>& fighter) {
   character = fighter;
-  StartCoroutine(CountDownToStopSpeedUp());
-}
-
-engine::Routine DoubleDamageEffect::CountDownToStopSpeedUp() {
   character->VfxHelper()->DoubleDamageVfxToggle(true);
   const auto status = character->CharacterStatus();
   realDamage = static_cast<float>(status->Damage);
   status->bazookaDamageMultiple = DamageMultiple;
   status->AssignDamage(DamageMultiple * realDamage);
+  StartCoroutine(CountDownToStopSpeedUp());
+}
+
+engine::Routine DoubleDamageEffect::CountDownToStopSpeedUp() {
   co_await engine::WaitForSeconds(CommonData::MiscParam::WaitToStopDoubleDamageTime);
   engine::Destroy(gameObject());
+}
+
+void DoubleDamageEffect::Restart() {
+  StopAllCoroutines();
+  StartCoroutine(CountDownToStopSpeedUp());
+}
+
+void DoubleDamageEffect::OnDisable() {
+  if (character && !owner().IsDestroyed()) engine::Destroy(gameObject());
 }
 
 void DoubleDamageEffect::OnDestroy() {

@@ -15,8 +15,12 @@ class DoubleDamageEffect : public engine::Component {
   float realDamage = 0.0f;
 
   void StartDoubleDamageEffect(const engine::Ref<Character::ICharacterBase>& fighter);
+  // A second pick-up of the kind: the running effect starts its time again.
+  void Restart();
 
  protected:
+  // The fighter left the fight (its death): the effect ends now rather than never.
+  void OnDisable() override;
   void OnDestroy() override;
   void RemapReferences(const engine::ReferenceMap& map) override { map.Remap(character); }
 

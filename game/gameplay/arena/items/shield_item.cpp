@@ -5,6 +5,8 @@
 namespace Gameplay::Item::Shield {
 
 void ShieldItem::ApplyPower(const engine::Ref<Character::ICharacterBase>& fighter) {
+  // One shield per fighter: a second one goes with its item.
+  if (fighter->CharacterStatus()->shieldOnCharacter) return;
   fighter->CharacterStatus()->shieldOnCharacter = shieldOnCharacterObj;
   auto& shield = shieldOnCharacterObj->transform();
   shield.SetParent(fighter->GetCurrentTransform(), true);

@@ -8,15 +8,24 @@ namespace Gameplay::Item::SpeedUp {
 
 void SpeedUpEffect::StartSpeedUpEffect(const engine::Ref<Character::ICharacterBase>& fighter) {
   character = fighter;
+  character->VfxHelper()->SpeedUpVfxToggle(true);
+  const auto status = character->CharacterStatus();
+  status->AssignSpeed(SpeedMultiple * status->Speed);
   StartCoroutine(CountDownToStopSpeedUp());
 }
 
 engine::Routine SpeedUpEffect::CountDownToStopSpeedUp() {
-  character->VfxHelper()->SpeedUpVfxToggle(true);
-  const auto status = character->CharacterStatus();
-  status->AssignSpeed(SpeedMultiple * status->Speed);
   co_await engine::WaitForSeconds(CommonData::MiscParam::WaitToStopSpeedUpTime);
   engine::Destroy(gameObject());
+}
+
+void SpeedUpEffect::Restart() {
+  StopAllCoroutines();
+  StartCoroutine(CountDownToStopSpeedUp());
+}
+
+void SpeedUpEffect::OnDisable() {
+  if (character && !owner().IsDestroyed()) engine::Destroy(gameObject());
 }
 
 void SpeedUpEffect::OnDestroy() {

@@ -14,8 +14,12 @@ class SpeedUpEffect : public engine::Component {
   engine::Ref<Character::ICharacterBase> character;
 
   void StartSpeedUpEffect(const engine::Ref<Character::ICharacterBase>& fighter);
+  // A second pick-up of the kind: the running effect starts its time again.
+  void Restart();
 
  protected:
+  // The fighter left the fight (its death): the effect ends now rather than never.
+  void OnDisable() override;
   void OnDestroy() override;
   void RemapReferences(const engine::ReferenceMap& map) override { map.Remap(character); }
 

@@ -18,7 +18,6 @@
 #include "game/gameplay/character/player/player.h"
 #include "game/gameplay/character/status/character_level_controller.h"
 #include "game/gameplay/character/status/character_status.h"
-#include "game/ui/fight/health_bar.h"
 #include "game/ui/fight/in_fight_screen.h"
 #include "game/ui/fight/in_game_level_bar.h"
 #include "game/ui/fight/ui_health_bar_container_screen.h"
@@ -32,12 +31,6 @@ using CommonData::ConstUiName;
 using Utils::Pattern::Observer;
 
 const glm::quat kNoRotation(1.0f, 0.0f, 0.0f, 0.0f);
-
-void FillBar(const Character::ICharacterBase& fighter) {
-  const auto& status = *fighter.CharacterStatus();
-  fighter.HealthBar()->SetProgress(static_cast<float>(status.MinusHealth), static_cast<float>(status.Health),
-                                   fighter.CharacterLevelController()->CurrentLevel());
-}
 
 void AssignPlayer(const engine::Ref<Character::Player::Player>& player) {
   Observer::Instance().Notify(ConstSignalName::AssignPlayerSignal, std::any(Signals::AssignPlayerSignal{player}));
@@ -91,7 +84,7 @@ engine::Routine EnemyListSpawnController::SpawnSequence() {
   status.CharName = Data::UserLocalData::Instance().PlayerName;
   status.UpdatePlayerStatusOnStart();
   status.charId = CommonData::MiscParam::PlayerStatusCharId;
-  FillBar(*player);
+  status.RefreshHealthBar();
 
   co_await engine::WaitForEndOfFrame();
   AssignPlayer(player);
@@ -135,7 +128,7 @@ bool EnemyListSpawnController::SpawnEnemy(int rarityDif) {
   status.CharName = cache.FakeNameInGameList.at(static_cast<std::size_t>(nameIndexCount));
   ++nameIndexCount;
   status.RandomEnemyStatus(bot);
-  FillBar(*bot);
+  status.RefreshHealthBar();
   cache.CharacterBaseInFightList.push_back(bot);
   return true;
 }

@@ -19,15 +19,15 @@ void FightScene::Register(engine::Runtime& runtime) {
   Register(runtime, std::move(maps));
 }
 
-void FightScene::Register(engine::Runtime& runtime, std::vector<engine::Prefab> maps) {
-  runtime.RegisterScene(BuildIndex, Name, [maps = std::move(maps)](engine::Scene&) {
+void FightScene::Register(engine::Runtime& runtime, std::vector<engine::Prefab> maps, BotCounts counts) {
+  runtime.RegisterScene(BuildIndex, Name, [maps = std::move(maps), counts](engine::Scene&) {
     engine::GameObject::Create("LevelLoader")->AddComponent<LevelLoader>()->mapReferences = maps;
     auto spawner = engine::GameObject::Create("EnemyListSpawnController")->AddComponent<EnemyListSpawnController>();
     spawner->enemyPrefab = Character::Enemy::EnemyTemplate::Bot();
     spawner->playerPrefab = Character::Player::PlayerTemplates::Fight();
-    spawner->strongerEnemy = 1;
-    spawner->equalEnemy = 3;
-    spawner->weakerEnemy = 11;
+    spawner->strongerEnemy = counts.stronger;
+    spawner->equalEnemy = counts.equal;
+    spawner->weakerEnemy = counts.weaker;
     Character::CameraHelper::FightCameraRig::Build();
   });
 }

@@ -14,9 +14,21 @@ void VfxHelper::PlayLevelUpVfx() { Restart(levelUpVfx); }
 void VfxHelper::PlayHealingVfx() { Restart(healingVfx); }
 
 void VfxHelper::PlayDieVfx() {
-  dieVfx->transform().SetParent({});
-  dieVfx->transform().set_position(transform().position());
+  auto& effect = dieVfx->transform();
+  if (!dieVfxDetached_) {
+    dieVfxParent_ = effect.parent();
+    dieVfxLocalPosition_ = effect.localPosition();
+    dieVfxDetached_ = true;
+  }
+  effect.SetParent({}, true);
   Restart(dieVfx);
+}
+
+void VfxHelper::OnEnable() {
+  if (!dieVfxDetached_ || !dieVfx || !dieVfxParent_) return;
+  dieVfxDetached_ = false;
+  dieVfx->transform().SetParent(dieVfxParent_, false);
+  dieVfx->transform().set_localPosition(dieVfxLocalPosition_);
 }
 
 void VfxHelper::SpeedUpVfxToggle(bool showVfx) {
@@ -31,6 +43,7 @@ void VfxHelper::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(healingVfx);
   map.Remap(speedUpVfx);
   map.Remap(doubleDamageVfx);
+  map.Remap(dieVfxParent_);
 }
 
 }  // namespace Gameplay::Character::Vfx

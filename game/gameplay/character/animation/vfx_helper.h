@@ -19,17 +19,23 @@ class VfxHelper : public engine::Component {
 
   void PlayLevelUpVfx();
   void PlayHealingVfx();
-  // Detaches the death effect so it outlives a destroyed bot, places it where the fighter stands
-  // now (a revived player dies elsewhere the second time) and restarts it.
+  // Detaches the death effect where it stands in the world, so it outlives a destroyed bot, and
+  // restarts it; a revived fighter takes it back to its place on itself.
   void PlayDieVfx();
   void SpeedUpVfxToggle(bool showVfx);
   void DoubleDamageVfxToggle(bool showVfx);
 
  protected:
+  void OnEnable() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
   static void Restart(const engine::Ref<engine::GameObject>& vfx);
+
+  // The death effect's place on the fighter while it is detached.
+  bool dieVfxDetached_ = false;
+  engine::Ref<engine::Transform> dieVfxParent_;
+  glm::vec3 dieVfxLocalPosition_{0.0f};
 };
 
 }  // namespace Gameplay::Character::Vfx

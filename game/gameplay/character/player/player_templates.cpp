@@ -4,6 +4,8 @@
 #include "game/gameplay/character/animation/animator_helper.h"
 #include "game/gameplay/character/fighter_of_collider.h"
 #include "game/gameplay/character/models/body_part_controller.h"
+#include "game/gameplay/character/weapons/bazooka/bazooka_attack.h"
+#include "game/gameplay/character/weapons/bazooka/bazooka_template.h"
 #include "game/gameplay/character/weapons/character_deal_damage_hit_box.h"
 #include "game/gameplay/character/status/character_level_controller.h"
 #include "game/gameplay/character/status/character_status.h"
@@ -12,6 +14,7 @@
 #include "game/gameplay/character/status/impact_receiver.h"
 #include "game/gameplay/character/player/player.h"
 #include "game/gameplay/character/player/third_person_controller.h"
+#include "game/gameplay/character/weapons/use_weapon_controller.h"
 #include "game/gameplay/character/weapons/weapon_equip_controller.h"
 #include "game/ui/fight/health_bar.h"
 
@@ -41,6 +44,8 @@ void AddModel(GameObject& root, Player& player) {
   const auto sword = Parts::AddSword(root, player.animatorHelper->currentAnimator, player.characterStatus,
                                      model.swordHand, true);
   player.useWeaponController = sword.useWeapon;
+  player.useWeaponController->bazookaAttack = Weapon::Bazooka::BazookaTemplate::Add(
+      root, player.animatorHelper->currentAnimator, visual->transformRef(), model.bazookaObj);
 }
 
 Ref<GameObject> BuildPlayer(const Ref<Transform>& parent, bool isInLobby) {

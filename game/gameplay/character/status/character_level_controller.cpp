@@ -1,6 +1,7 @@
 #include "game/gameplay/character/status/character_level_controller.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/math.h"
 #include "game/core/audio_manager.h"
@@ -29,6 +30,15 @@ std::optional<CharacterLevelController::LevelRow> FirstRowAbove(int exp) {
   auto it = std::find_if(rows.begin(), rows.end(), [exp](const auto& row) { return row.ExpNeed > exp; });
   if (it == rows.end()) return std::nullopt;
   return *it;
+}
+
+// The row after `row` in table order.
+std::optional<CharacterLevelController::LevelRow> RowAfter(const CharacterLevelController::LevelRow& row) {
+  const auto& rows = Rows();
+  auto it = std::find_if(rows.begin(), rows.end(),
+                         [&row](const auto& r) { return r.Level == row.Level && r.ExpNeed == row.ExpNeed; });
+  if (it == rows.end() || std::next(it) == rows.end()) return std::nullopt;
+  return *std::next(it);
 }
 
 }  // namespace
@@ -96,10 +106,13 @@ void CharacterLevelController::CheckIfLevelUp() {
       Observer::Instance().Notify(ConstSignalName::ScaleCamByLevelUpSignal,
                                   std::any(Signals::ScaleCamByLevelUpSignal{reached.Scale}));
     }
-    // With no row above, the row just reached is the top: the next row stays on it, so the
-    // level bar shows full and kills add nothing more.
+    // With no row above the new experience, the climb goes on a row per check through the rows
+    // after the one reached; at the table's last row the next row stays on it, so the level bar
+    // shows full and kills add nothing more.
     if (auto above = FirstRowAbove(Exp)) {
       nextCharacterSizeByLevelUpClass = above;
+    } else if (auto following = RowAfter(reached)) {
+      nextCharacterSizeByLevelUpClass = following;
     } else {
       isAtTopLevel = true;
     }

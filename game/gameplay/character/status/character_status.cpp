@@ -1,6 +1,7 @@
 #include "game/gameplay/character/status/character_status.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/core/audio_manager.h"
 #include "game/core/string_helper.h"
@@ -92,7 +93,9 @@ int CharacterStatus::GetBazookaDamage() const { return bazookaDamageMultiple * M
 
 bool CharacterStatus::MinusHealthByWeaponHit(int weaponDamage, bool isFromPlayer) {
   if (shieldOnCharacter) {
-    shieldOnCharacter->ShieldEventOnCharacter();
+    // The shield object goes at the end of the frame; it takes this hit only.
+    const auto shield = std::exchange(shieldOnCharacter, {});
+    shield->ShieldEventOnCharacter();
     return false;
   }
   if (MinusHealth == Health) return false;

@@ -55,6 +55,18 @@ TEST_F(BotStateMachineTest, WaitsHiddenWithoutAStateUntilTheFightStartsThenRoams
   EXPECT_TRUE(bot->navMeshAgent->hasPath());
 }
 
+TEST_F(BotStateMachineTest, ABotOffTheMeshIsWarnedOfOnceAndGoesBackToItsNearestPoint) {
+  auto bot = SpawnBot({0.0f, 0.0f, 0.0f}, 0);
+  StartFight();
+  runtime.Step();
+  MoveTo(bot->owner(), {26.0f, 0.0f, 0.0f});  // beyond the 40 x 40 floor
+  runtime.RunFrames(30);
+  EXPECT_EQ(LogCount("Enemy is off the navigation mesh; it goes back to the nearest point of it"), 1);
+  EXPECT_TRUE(bot->navMeshAgent->isOnNavMesh());
+  EXPECT_LT(bot->transform().position().x, 20.5f);
+  EXPECT_TRUE(Roaming(bot) || Chasing(bot));
+}
+
 TEST_F(BotStateMachineTest, RoamsToANewPointWithinItsRadiusEachTimeItComesWithinTwoOfItsDestination) {
   auto bot = SpawnBot({0.0f, 0.0f, 0.0f}, 0);
   // The first destination is 3 ahead; the next one is drawn around where the bot then stands.

@@ -156,17 +156,44 @@ TEST_F(PowerUpItemsTest, ABotsSpeedUpOnlyShowsItsEffects) {
   EXPECT_FALSE(SpeedUpShown(bots[0]));
 }
 
-TEST_F(PowerUpItemsTest, ASecondSpeedUpEndsWithTheFirst) {
+TEST_F(PowerUpItemsTest, ASecondSpeedUpStartsTheTimeAgainOnTheOneRunning) {
   const float plain = MoveSpeed();
   Take(player, ItemTemplates::SpeedUp());
+  const float fast = MoveSpeed();
   RunSeconds(3.0);
   Take(player, ItemTemplates::SpeedUp());
-  RunSeconds(4.0);
+  EXPECT_EQ(player.object->GetComponentsInChildren<Gameplay::Item::SpeedUp::SpeedUpEffect>().size(), 1u);
+  RunSeconds(6.5);
+  EXPECT_FLOAT_EQ(MoveSpeed(), fast);
+  RunSeconds(0.7);
   EXPECT_FLOAT_EQ(MoveSpeed(), plain);
   EXPECT_FALSE(SpeedUpShown(player));
-  RunSeconds(3.5);
+}
+
+TEST_F(PowerUpItemsTest, ASecondDoubleDamageKeepsTheFirstBaseAndEndsAtTheBase) {
+  bots[0].status->Damage = 35;
+  Take(bots[0], ItemTemplates::DoubleDamage());
+  RunSeconds(2.0);
+  Take(bots[0], ItemTemplates::DoubleDamage());
+  EXPECT_EQ(bots[0].status->Damage, 70);
+  RunSeconds(7.2);
+  EXPECT_EQ(bots[0].status->Damage, 35);
+  EXPECT_EQ(bots[0].status->GetBazookaDamage(), 20);
+}
+
+TEST_F(PowerUpItemsTest, EffectsEndWhenTheirFighterLeavesTheFight) {
+  const float plain = MoveSpeed();
+  const int damage = player.status->Damage;
+  Take(player, ItemTemplates::SpeedUp());
+  Take(player, ItemTemplates::DoubleDamage());
+  player.object->SetActive(false);  // the player's death
+  runtime.Step();
+  player.object->SetActive(true);  // the revive
+  RunSeconds(1.0);
   EXPECT_FLOAT_EQ(MoveSpeed(), plain);
+  EXPECT_EQ(player.status->Damage, damage);
   EXPECT_FALSE(SpeedUpShown(player));
+  EXPECT_FALSE(player.vfx->doubleDamageVfx->activeSelf());
 }
 
 TEST_F(PowerUpItemsTest, DoubleDamageDoublesSwordAndBazookaForSevenSeconds) {
@@ -194,6 +221,21 @@ TEST_F(PowerUpItemsTest, AShieldAbsorbsOneHitOfAnyDamage) {
   EXPECT_FALSE(shield);
   EXPECT_FALSE(bots[0].status->MinusHealthByWeaponHit(30, false));
   EXPECT_EQ(bots[0].status->MinusHealth, 30);
+}
+
+TEST_F(PowerUpItemsTest, AShieldTakesOnlyTheFirstOfTwoHitsInOneFrame) {
+  Take(bots[0], ItemTemplates::Shield());
+  EXPECT_FALSE(bots[0].status->MinusHealthByWeaponHit(40, false));
+  EXPECT_FALSE(bots[0].status->MinusHealthByWeaponHit(25, false));
+  EXPECT_EQ(bots[0].status->MinusHealth, 25);
+}
+
+TEST_F(PowerUpItemsTest, ASecondShieldLeavesTheFighterWithOne) {
+  Take(bots[0], ItemTemplates::Shield());
+  const auto first = bots[0].status->shieldOnCharacter;
+  Take(bots[0], ItemTemplates::Shield());
+  EXPECT_EQ(bots[0].status->shieldOnCharacter.get(), first.get());
+  EXPECT_EQ(bots[0].object->GetComponentsInChildren<Gameplay::Item::Shield::ShieldOnCharacter>().size(), 1u);
 }
 
 TEST_F(PowerUpItemsTest, ABotsEffectsGoWithTheBot) {

@@ -47,17 +47,22 @@ TEST_F(VfxHelperTest, RestartPlaysAShownEffectFromItsStart) {
   EXPECT_EQ(EffectTime(vfx->levelUpVfx), 0.0f);
 }
 
-TEST_F(VfxHelperTest, DeathEffectStaysBehindWhereTheFighterStandsAtEachDeath) {
+TEST_F(VfxHelperTest, DeathEffectStaysWhereItShowsAndARevivedFighterTakesItBack) {
   fighter->transform().set_position({2.0f, 0.0f, 3.0f});
   vfx->PlayDieVfx();
   EXPECT_FALSE(vfx->dieVfx->transform().parent());
-  EXPECT_EQ(vfx->dieVfx->transform().position(), glm::vec3(2.0f, 0.0f, 3.0f));
+  // It keeps its height above the fighter's feet.
+  EXPECT_EQ(vfx->dieVfx->transform().position(), glm::vec3(2.0f, 1.0f, 3.0f));
   EXPECT_TRUE(vfx->dieVfx->GetComponent<engine::ParticleSystem>()->isPlaying());
-
-  // A revived fighter that dies elsewhere shows the effect there, not at its first death.
+  fighter->SetActive(false);
   fighter->transform().set_position({-4.0f, 0.0f, 1.0f});
+  EXPECT_EQ(vfx->dieVfx->transform().position(), glm::vec3(2.0f, 1.0f, 3.0f));
+
+  fighter->SetActive(true);  // the revive
+  EXPECT_EQ(vfx->dieVfx->transform().parent().get(), &fighter->transform());
+  EXPECT_EQ(vfx->dieVfx->transform().localPosition(), glm::vec3(0.0f, 1.0f, 0.0f));
   vfx->PlayDieVfx();
-  EXPECT_EQ(vfx->dieVfx->transform().position(), glm::vec3(-4.0f, 0.0f, 1.0f));
+  EXPECT_EQ(vfx->dieVfx->transform().position(), glm::vec3(-4.0f, 1.0f, 1.0f));
 }
 
 TEST_F(VfxHelperTest, DeathEffectOutlivesAFighterDestroyedInTheSameFrame) {

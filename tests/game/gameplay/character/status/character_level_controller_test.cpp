@@ -95,16 +95,24 @@ TEST_F(LevelTest, TheTopRowIsAppliedOnceAndLaterGainsOnlyCount) {
   EXPECT_EQ(Row(0).currentPoint, 160);
 }
 
-TEST_F(LevelTest, AGainPastTheLastThresholdAppliesTheReachedRowAndStops) {
+TEST_F(LevelTest, AGainPastTheLastThresholdFromBelowClimbsOnARowPerCheck) {
   auto& level = *bots[0].level;
-  level.PlusExp(70);
+  level.PlusExp(70);  // past 60, from level 1
   EXPECT_EQ(level.CurrentLevel(), 2);
-  EXPECT_TRUE(level.isAtTopLevel);
+  EXPECT_FALSE(level.isAtTopLevel);
   EXPECT_EQ(bots[0].status->Health, 130);
+  level.PlusExp(1);
+  EXPECT_EQ(level.CurrentLevel(), 3);
+  EXPECT_FALSE(level.isAtTopLevel);
+  level.PlusExp(1);
+  EXPECT_EQ(level.CurrentLevel(), 4);
+  EXPECT_TRUE(level.isAtTopLevel);
+  runtime.RunFrames(2);
+  EXPECT_EQ(bots[0].status->Health, 220);  // 100 + 30 + 40 + 50
   bots[0].vfx->levelUpVfx->SetActive(false);
   level.PlusExp(5);
   EXPECT_FALSE(bots[0].vfx->levelUpVfx->activeSelf());
-  EXPECT_EQ(bots[0].status->Health, 130);
+  EXPECT_EQ(bots[0].status->Health, 220);
 }
 
 TEST_F(LevelTest, ABotLevelsUpWithTheEffectOnly) {

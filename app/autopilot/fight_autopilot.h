@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace app {
+
+// Plays the player's fighter as a person would, with a finger on the on-screen stick and taps on
+// the attack button of the fight's control screen: it walks to the nearest bot or crystal and
+// attacks when a bot is within reach. Its small hesitations are drawn from its own seeded
+// generator, so a seed fixes a run. Call Update once a frame, before the frame runs; outside a
+// fight (no player, no controls) it keeps its fingers off the screen.
+class FightAutopilot {
+ public:
+  // Sword reach: a bot closer than this is attacked.
+  static constexpr float SwordReach = 1.6f;
+  // With the bazooka it shoots at bots up to this far.
+  static constexpr float BazookaReach = 12.0f;
+
+  explicit FightAutopilot(std::uint64_t seed);
+  FightAutopilot(const FightAutopilot&) = delete;
+  FightAutopilot& operator=(const FightAutopilot&) = delete;
+  ~FightAutopilot();
+
+  void Update();
+  // Lifts every finger.
+  void Release();
+
+ private:
+  struct Target {
+    glm::vec3 position;
+    bool isBot;
+  };
+  std::optional<Target> NearestTarget(const glm::vec3& from) const;
+  // The stick deflection that walks toward `worldDirection` as the fight camera sees it.
+  static glm::vec2 StickFor(const glm::vec3& worldDirection);
+  void HoldStick(const glm::vec2& deflection);
+  void ReleaseStick();
+  void TapAttack();
+
+  std::mt19937_64 random_;
+  bool stickHeld_ = false;
+  glm::vec2 stickCentre_{0.0f};
+  int framesToNextTap_ = 0;
+};
+
+}  // namespace app
