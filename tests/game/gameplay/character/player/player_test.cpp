@@ -107,7 +107,8 @@ TEST_F(PlayerTest, DeathOpensTheReviveScreenTwoSecondsLaterInScaledTime) {
   EXPECT_FALSE(player->owner().activeSelf());
   auto dieVfx = player->vfxHelper->dieVfx;
   EXPECT_TRUE(dieVfx->activeInHierarchy());
-  EXPECT_EQ(dieVfx->transform().position(), deathPlace);
+  // The effect stays where it showed on the fighter, half a unit above its feet.
+  EXPECT_EQ(dieVfx->transform().position(), deathPlace + glm::vec3(0.0f, 0.5f, 0.0f));
 
   engine::Time::SetTimeScale(0.0f);
   runtime.RunFrames(600);  // frozen: ten seconds of frames, no game time

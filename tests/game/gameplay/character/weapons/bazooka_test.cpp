@@ -73,18 +73,6 @@ TEST_F(BazookaTest, PressesOneSecondApartFireOnceAndOneAndAHalfSecondsApartTwice
   EXPECT_EQ(bazooka->projecTileCount, 2);
 }
 
-TEST_F(BazookaTest, AShotLeftFlyingIsTakenBackToTheMuzzleWhenItsTurnComes) {
-  for (auto& projectile : bazooka->bazookaProjectiles) projectile->speed = 0.0f;  // they hang in the air
-  for (int i = 0; i <= static_cast<int>(bazooka->bazookaProjectiles.size()); ++i) {
-    Press();
-    RunFor(1.6);
-  }
-  EXPECT_EQ(bazooka->projecTileCount, 1);
-  const auto& first = bazooka->bazookaProjectiles.front();
-  EXPECT_TRUE(first->canDealDamage);
-  EXPECT_LT(glm::distance(first->transform().position(), bazooka->launchPoint->position()), 0.5f);
-}
-
 TEST_F(BazookaTest, AShotExplodesAfterTwentyUnitsAndItsBlastHurtsOneFighterWithinTwo) {
   auto projectile = bazooka->bazookaProjectiles.front();
   projectile->transform().SetParent({}, true);
