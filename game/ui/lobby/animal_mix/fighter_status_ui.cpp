@@ -2,10 +2,17 @@
 
 #include <cmath>
 
-#include "engine/core/color.h"
+#include "game/gameplay/character/player/player.h"
 #include "game/gameplay/character/status/character_status.h"
 
 namespace UI::Screen::AnimalMix {
+
+void FighterStatusUI::EnableFunc() {
+  auto player = Gameplay::Character::Player::Player::Instance();
+  if (!player) return;
+  player->characterStatus->UpdateStatusByAll();
+  UpdatePlayerStatus(*player->characterStatus);
+}
 
 void FighterStatusUI::UpdatePlayerStatus(const Gameplay::Character::Player::CharacterStatus& characterStatus) {
   DisplayBarByData(*hpBar, *hpTxt, static_cast<float>(characterStatus.Health), false);
@@ -16,11 +23,15 @@ void FighterStatusUI::UpdatePlayerStatus(const Gameplay::Character::Player::Char
 
 void FighterStatusUI::DisplayBarByData(engine::Image& barImg, engine::Text& valueTxt, float playerStatusVal,
                                        bool displayPercent) {
-  engine::Color color;
-  engine::TryParseHtmlColor(playerStatusVal < BarColorChangeValue ? "#FFCB2B" : "#76FF2B", color);
-  barImg.set_color(color);
+  barImg.set_color(GetColorByHexCode(playerStatusVal < BarColorChangeValue ? "#FFCB2B" : "#76FF2B"));
   barImg.set_fillAmount(playerStatusVal / BarFullValue);
   valueTxt.set_text(std::to_string(static_cast<long long>(playerStatusVal)) + (displayPercent ? "%" : ""));
+}
+
+engine::Color FighterStatusUI::GetColorByHexCode(const std::string& hexCode) {
+  engine::Color color;
+  engine::TryParseHtmlColor(hexCode, color);
+  return color;
 }
 
 void FighterStatusUI::RemapReferences(const engine::ReferenceMap& map) {

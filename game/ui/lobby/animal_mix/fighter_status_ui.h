@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/ui_base.h"
@@ -29,8 +30,12 @@ class FighterStatusUI : public UI::UIBase {
   // Health and attack as they are; speed rounded half to even, with a percent sign.
   void UpdatePlayerStatus(const Gameplay::Character::Player::CharacterStatus& characterStatus);
   void DisplayBarByData(engine::Image& barImg, engine::Text& valueTxt, float playerStatusVal, bool displayPercent);
+  // The colour of an HTML colour code; all components zero when the text does not parse.
+  static engine::Color GetColorByHexCode(const std::string& hexCode);
 
  protected:
+  // Each time the panel is shown: the player's status recomputed from the profile, then shown.
+  void EnableFunc() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
 };
 

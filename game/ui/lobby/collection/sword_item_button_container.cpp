@@ -47,9 +47,15 @@ void SwordItemButtonContainer::ValidateButtonState(const SwordCollectionClass& r
   if (itemState == ItemState::Equip || itemState == ItemState::Owned) return;
 
   if (held.UnlockCondition == CommonData::ConstUnlockConditionFromBlueprint::Default) {
-    itemState = ItemState::Equip;
+    // A free sword is owned; it becomes current only when none is, so it never replaces a sword
+    // the player chose, and the model and panel then show it.
     profile.UnlockSword(held);
-    profile.CurrentSword = held;
+    itemState = ItemState::Owned;
+    if (!profile.CurrentSword) {
+      profile.CurrentSword = held;
+      itemState = ItemState::Equip;
+      ChangeCharacterSword();
+    }
   } else if (auto locked = LockedState(held.UnlockCondition)) {
     itemState = *locked;
   }

@@ -12,8 +12,8 @@ using AnimalMix::Item::ItemState;
 
 // The button container of a sword card, the twin of the body-part card's: the current sword
 // shows equipped, an owned one owned, a locked one the way it unlocks. A "Default" sword found
-// not owned is owned and made the current sword at once (the model and the panel are left as
-// they are). It validates again when enabled and on every "EquipSwordSignal".
+// not owned is owned, and made the current sword (shown by the model and the panel) only when
+// no sword is current. It validates again when enabled and on every "EquipSwordSignal".
 class SwordItemButtonContainer : public AnimalMix::Item::ItemButtonContainerBase {
  public:
   using SwordCollectionClass = Blueprint::BlueprintData::SwordCollectionClass;

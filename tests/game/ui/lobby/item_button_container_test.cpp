@@ -13,6 +13,7 @@
 #include "game/gameplay/character/player/player_templates.h"
 #include "game/gameplay/character/practice_data.h"
 #include "game/gameplay/character/weapons/weapon_equip_controller.h"
+#include "game/ui/lobby/animal_mix/fighter_status_templates.h"
 #include "game/ui/lobby/animal_mix/fighter_status_ui.h"
 #include "game/ui/lobby/collection/i_body_part_item_button.h"
 #include "game/ui/lobby/collection/item_button_container_templates.h"
@@ -212,19 +213,28 @@ TEST_F(ItemButtonContainerTest, TheRowIsHandedOnceToEachActionObjectWithAButton)
   EXPECT_EQ(ads->rows, std::vector<std::string>{"cat_Arm"});
 }
 
-TEST_F(ItemButtonContainerTest, ADefaultSwordFoundNotOwnedBecomesTheCurrentSword) {
+TEST_F(ItemButtonContainerTest, ADefaultSwordFoundNotOwnedIsOwnedAndBecomesCurrentOnlyWhenNoneIs) {
+  // With two free swords in the table the first one found is current; the second is only owned.
   auto first = SwordCard(Sword(0, "Default"));
   EXPECT_EQ(first->itemState, ItemState::Equip);
   auto second = SwordCard(Sword(1, "Default"));
-  EXPECT_EQ(second->itemState, ItemState::Equip);
-  EXPECT_EQ(profile.CurrentSword->WeaponID, 1);
+  EXPECT_EQ(second->itemState, ItemState::Owned);
+  EXPECT_EQ(Shown(*second), std::vector<std::string>{"OwnedObj"});
+  EXPECT_EQ(profile.CurrentSword->WeaponID, 0);
   EXPECT_EQ(profile.OwnedSwords.size(), 2u);
-  // The earlier card keeps its look until the next validation.
-  EXPECT_EQ(first->itemState, ItemState::Equip);
-  Utils::Pattern::Observer::Instance().Notify(ConstSignalName::EquipSwordSignal);
-  EXPECT_EQ(first->itemState, ItemState::Owned);
-  EXPECT_EQ(Shown(*first), std::vector<std::string>{"OwnedObj"});
-  EXPECT_EQ(second->itemState, ItemState::Equip);
+
+  // A sword the player bought stays current when a free one is found later.
+  Data::UserLocalData::SetInstance(nullptr);
+  Data::UserLocalData::Instance().InitData();
+  auto& fresh = Data::UserLocalData::Instance();
+  fresh.UnlockSword(Sword(3, "Diamond"));
+  fresh.CurrentSword = Sword(3, "Diamond");
+  auto bought = SwordCard(Sword(3, "Diamond"));
+  auto free = SwordCard(Sword(0, "Default"));
+  EXPECT_EQ(fresh.CurrentSword->WeaponID, 3);
+  EXPECT_EQ(free->itemState, ItemState::Owned);
+  EXPECT_EQ(bought->itemState, ItemState::Equip);
+  EXPECT_EQ(fresh.OwnedSwords.size(), 2u);
 }
 
 TEST_F(ItemButtonContainerTest, WithNoCurrentSwordAnOwnedSwordShowsOwned) {
@@ -277,6 +287,30 @@ TEST(ItemButtonContainerPlayerTest, MakingASwordCurrentShowsItOnTheLobbyModelAnd
   EXPECT_FALSE(models[static_cast<std::size_t>(swords[0].WeaponID)]->activeSelf());
   EXPECT_EQ(panel->attackTxt->text(), std::to_string(player->characterStatus->Damage));
   EXPECT_EQ(panel->hpTxt->text(), std::to_string(player->characterStatus->Health));
+}
+
+TEST(ItemButtonContainerPlayerTest, AFreeSwordMadeCurrentAtValidationShowsOnTheModelAndThePanel) {
+  engine::Runtime runtime;
+  Gameplay::Character::Practice::LoadFighterTables();
+  auto& profile = Data::UserLocalData::Instance();
+  profile.InitData();
+  const auto& swords = Data::CacheInGame::Instance().SwordCollectionArr.data;
+  ASSERT_FALSE(swords.empty());
+  auto player = engine::Instantiate(Gameplay::Character::Player::PlayerTemplates::Lobby())
+                    ->GetComponent<Gameplay::Character::Player::Player>();
+  auto panel = UI::Screen::AnimalMix::FighterStatusTemplates::BuildPanel({});
+  auto free = swords[0];
+  free.UnlockCondition = "Default";
+  auto card = GameObject::Create("Card");
+  auto container = ItemButtonContainerTemplates::AddSword(*card);
+  container->FighterStatusUI = panel;
+  container->ValidateButtonState(free);
+
+  EXPECT_EQ(profile.CurrentSword->WeaponID, free.WeaponID);
+  EXPECT_TRUE(player->weaponEquipController->swordList.at(static_cast<std::size_t>(free.WeaponID))->activeSelf());
+  EXPECT_EQ(panel->attackTxt->text(), std::to_string(player->characterStatus->Damage));
+  Data::UserLocalData::SetInstance(nullptr);
+  Data::CacheInGame::SetInstance(nullptr);
 }
 
 }  // namespace
