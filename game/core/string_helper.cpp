@@ -54,4 +54,16 @@ int StringHelper::ConvertStringToSignedNumber(const std::optional<std::string>& 
   return ParseWholeNumber(text, text);
 }
 
+std::string StringHelper::ToLower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::string StringHelper::ToUpper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
 }  // namespace ProjectUtils

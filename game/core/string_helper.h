@@ -18,6 +18,9 @@ class StringHelper {
   // optional blanks around it and one optional sign, within 32 bits. Anything else throws
   // FormatError.
   static int ConvertStringToSignedNumber(const std::optional<std::string>& strNum);
+  // ASCII letters only: table texts are plain English names.
+  static std::string ToLower(std::string text);
+  static std::string ToUpper(std::string text);
 };
 
 }  // namespace ProjectUtils

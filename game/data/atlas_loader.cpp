@@ -15,6 +15,7 @@ void AtlasLoader::PrepareAtlas() {
   SwordCollectionIconAtlas = LoadAtlas(SwordCollectionIconAtlasName);
   CollectionPanelAndIconAtlas = LoadAtlas(CollectionPanelAndIconAtlasName);
   TrophyRankAtlas = LoadAtlas(TrophyRankAtlasName);
+  prepared_ = true;
 }
 
 }  // namespace Data

@@ -29,6 +29,11 @@ class AtlasLoader : public Utils::Pattern::ProjectSingleton<AtlasLoader> {
   void PrepareAtlas();
   // One atlas from "Atlas/" by its name, for screens built before the atlases are prepared.
   static std::shared_ptr<const engine::SpriteAtlas> LoadAtlas(const char* name);
+  // PrepareAtlas has run (a missing atlas stays empty all the same).
+  bool Prepared() const { return prepared_; }
+
+ private:
+  bool prepared_ = false;
 };
 
 }  // namespace Data

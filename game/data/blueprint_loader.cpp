@@ -34,6 +34,7 @@ engine::Routine BlueprintLoader::LoadAllTables() {
   LoadTable(InGameRankRewardData, cache.InGameRankRewardArray);
   co_await engine::WaitForEndOfFrame();
   LoadTable(PlayerRankingData, cache.PlayerRankingArray);
+  cache.TablesRead = true;
 }
 
 void BlueprintLoader::ShowData() const {

@@ -42,6 +42,8 @@ class CacheInGame : public Utils::Pattern::ProjectSingleton<CacheInGame> {
   FakeNameArray FakeNameArr;
   InGameRankRewardArrayType InGameRankRewardArray;
   PlayerRankingArrayType PlayerRankingArray;
+  // Set once the table loader has read all seven.
+  bool TablesRead = false;
 
   // The coming or current fight.
   std::vector<std::string> FakeNameInGameList;  // the n-th spawned bot takes the n-th name

@@ -1,9 +1,10 @@
 #include "game/scenes/lobby_scene.h"
 
 #include "engine/core/engine.h"
-#include "engine/render/camera.h"
 #include "game/core/boot/lobby_scene_manager.h"
+#include "game/gameplay/character/player/player.h"
 #include "game/gameplay/character/player/player_templates.h"
+#include "game/ui/lobby/camera/lobby_camera_templates.h"
 
 namespace Scenes {
 
@@ -12,12 +13,9 @@ using engine::GameObject;
 void BuildLobbyScene(engine::Scene&) {
   GameObject::Create("LobbySceneManager")->AddComponent<Manager::LobbySceneManager>();
 
-  auto camera = GameObject::Create("Main Camera");
-  camera->set_tag(engine::Camera::kMainCameraTag);
-  camera->transform().set_position({0.0f, 1.6f, -4.0f});
-  camera->AddComponent<engine::Camera>();
-
-  engine::Instantiate(Gameplay::Character::Player::PlayerTemplates::Lobby());
+  auto player = engine::Instantiate(Gameplay::Character::Player::PlayerTemplates::Lobby())
+                    ->GetComponent<Gameplay::Character::Player::Player>();
+  UI::CameraHelper::LobbyCameraTemplates::Build(player);
 }
 
 }  // namespace Scenes

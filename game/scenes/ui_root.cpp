@@ -11,6 +11,7 @@
 #include "game/core/vibration_manager.h"
 #include "game/ui/fight/fight_screen_templates.h"
 #include "game/ui/fight/ui_health_bar_container_screen.h"
+#include "game/ui/lobby/lobby_screens.h"
 #include "game/ui/lobby/popup/popup_templates.h"
 
 namespace Scenes {
@@ -27,6 +28,7 @@ Ref<GameObject> BuildUIRoot() {
   const auto at = root->transformRef();
   std::vector<Ref<UI::UIBase>> screens = UI::Screen::FightScreens::Build(at).List();
   screens.push_back(UI::HealthBar::UIHealthBarContainerScreen::Build(at));
+  for (const auto& screen : UI::Screen::LobbyScreens::Build(at).Screens()) screens.push_back(screen);
   screens.push_back(UI::Popup::PopupTemplates::BuildSettingPopup(at));
   screens.push_back(UI::Popup::PopupTemplates::BuildRateUsPopup(at));
   screens.push_back(UI::Popup::PopupTemplates::BuildInternetConnectionPopup(at));

@@ -172,6 +172,10 @@ TEST_P(GameBootProfileTest, BootsIntoAWorkingLobby) {
   EXPECT_EQ(profile.CoinArchived, c.coins);
   EXPECT_EQ(profile.CurrentBodyParts.size(), 4u);
   EXPECT_EQ(engine::Settings::HasKey("LD-UserLocalData-Unreadable"), c.keptAside);
+  // The lobby's screens have started: the home screen is open and the profile holds a sword.
+  const auto registry = engine::FindObjectOfType<Manager::UIManager>();
+  EXPECT_TRUE(registry->GetUIByName("HomeScreen")->owner().activeSelf());
+  EXPECT_TRUE(profile.CurrentSword);
 }
 
 INSTANTIATE_TEST_SUITE_P(

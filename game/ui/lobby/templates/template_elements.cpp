@@ -1,10 +1,11 @@
 #include "game/ui/lobby/templates/template_elements.h"
 
-#include "engine/resources/resources.h"
+#include "game/data/atlas_loader.h"
 
 namespace UI::Templates {
 
-TemplateSprites::TemplateSprites() : atlas_(engine::Resources::LoadSpriteAtlas(AtlasPath)) {}
+TemplateSprites::TemplateSprites()
+    : atlas_(Data::AtlasLoader::LoadAtlas(Data::AtlasLoader::CollectionPanelAndIconAtlasName)) {}
 
 engine::SpritePtr TemplateSprites::Get(std::string_view name) const {
   return atlas_ && !name.empty() ? atlas_->GetSprite(name) : nullptr;

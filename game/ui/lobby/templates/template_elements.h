@@ -18,8 +18,6 @@ namespace UI::Templates {
 // lacks leaves the picture empty.
 class TemplateSprites {
  public:
-  static constexpr const char* AtlasPath = "Atlas/CollectionPanelAndIconAtlas";
-
   TemplateSprites();
   engine::SpritePtr Get(std::string_view name) const;
 

@@ -21,8 +21,9 @@ const std::vector<Blueprint::BlueprintData::PlayerRankingClass>& Rows() {
 
 void TrophyRoadScreen::Start() {
   const auto& rows = Rows();
-  // Without a ranking table there is no road to build.
-  if (!rows.empty()) {
+  // The road is built once, here: before the tables are read, or without a ranking table, it
+  // stays empty.
+  if (Data::CacheInGame::Instance().TablesRead && !rows.empty()) {
     SetListIdSwordTrophy();
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
       bool known = false;

@@ -309,8 +309,6 @@ TEST(ItemButtonContainerPlayerTest, AFreeSwordMadeCurrentAtValidationShowsOnTheM
   EXPECT_EQ(profile.CurrentSword->WeaponID, free.WeaponID);
   EXPECT_TRUE(player->weaponEquipController->swordList.at(static_cast<std::size_t>(free.WeaponID))->activeSelf());
   EXPECT_EQ(panel->attackTxt->text(), std::to_string(player->characterStatus->Damage));
-  Data::UserLocalData::SetInstance(nullptr);
-  Data::CacheInGame::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ inline void PrepareShippedLobby() {
                                                   cache.CharacterStatusByUpgradeArr);
   BlueprintHelper::LoadBlueprintDataToCacheInGame("Blueprint_JSON/SwordCollectionData", cache.SwordCollectionArr);
   BlueprintHelper::LoadBlueprintDataToCacheInGame("Blueprint_JSON/PlayerRankingData", cache.PlayerRankingArray);
+  cache.TablesRead = true;  // as the table loader leaves it: the road may build
   auto& profile = Data::UserLocalData::Instance();
   profile.InitData();
   profile.CurrentSword = cache.SwordCollectionArr.data.front();

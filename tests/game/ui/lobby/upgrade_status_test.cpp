@@ -74,10 +74,6 @@ class UpgradeStatusTest : public ::testing::Test {
     }
     runtime.RunFrames(20);  // the audio manager loads its effects
   }
-  ~UpgradeStatusTest() override {
-    Data::UserLocalData::SetInstance(nullptr);
-    Data::CacheInGame::SetInstance(nullptr);
-  }
 
   void OpenHome() {
     opener->owner().transform().parent()->gameObject()->SetActive(false);

@@ -33,6 +33,7 @@ std::string SpriteName(const Ref<engine::Image>& image) { return image->sprite()
 class TrophyRoadTest : public ::testing::Test {
  protected:
   TrophyRoadTest() {
+    Data::CacheInGame::Instance().TablesRead = true;
     Data::CacheInGame::Instance().PlayerRankingArray.data = {
         {0, "None", "", "Bronze", 1.0f},      {100, "Coin", "150", "Bronze", 1.0f},
         {200, "Chest", "Small", "Silver", 1.0f}, {300, "Diamond", "5", "Silver", 1.0f},

@@ -1,0 +1,58 @@
+#include "game/ui/lobby/home/home_templates.h"
+
+#include "game/ui/lobby/animal_mix/animal_mix_templates.h"
+#include "game/ui/lobby/currency/coin_archived_ui.h"
+#include "game/ui/lobby/currency/diamond_archived_ui.h"
+#include "game/ui/lobby/popup/open_setting_button.h"
+#include "game/ui/lobby/sword_collection/sword_collection_templates.h"
+#include "game/ui/lobby/templates/template_elements.h"
+#include "game/ui/lobby/trophy_road/trophy_road_templates.h"
+#include "game/ui/lobby/tutorial/to_animal_mix_screen_button.h"
+#include "game/ui/lobby/upgrade/upgrade_templates.h"
+
+namespace UI::Screen::Home {
+
+namespace {
+
+using engine::Ref;
+using engine::Transform;
+using namespace UI::Templates;
+
+template <class Counter>
+void CounterElement(const char* name, const char* icon, const Ref<Transform>& parent, const TemplateSprites& sprites) {
+  auto panel = ImageElement(name, parent, sprites, "panel_currency");
+  ImageElement("Icon", panel->owner().transformRef(), sprites, icon);
+  panel->owner().AddComponent<Counter>()->moneyAmountTxt = TextElement("Amount", panel->owner().transformRef());
+}
+
+}  // namespace
+
+HomeTemplates::Home HomeTemplates::BuildScreen(const Ref<Transform>& parent,
+                                               const Ref<UI::Popup::UpgradeStatus::UpgradeStatusPopup>& upgradePopup) {
+  const TemplateSprites sprites;
+  auto root = Element("HomeScreen", parent, {1080.0f, 1920.0f});
+  Home home;
+  home.screen = root->AddComponent<HomeScreen>();
+  const auto at = root->transformRef();
+  CounterElement<UI::Currency::CoinArchivedUI>("Coins", "ic_coin", at, sprites);
+  CounterElement<UI::Currency::DiamondArchivedUI>("Diamonds", "ic_diamond", at, sprites);
+
+  AnimalMix::AnimalMixTemplates::BuildOpenButton(at);
+  SwordCollection::SwordCollectionTemplates::BuildOpenButton(at);
+  UI::Popup::UpgradeStatus::UpgradeTemplates::BuildOpenButton(at, upgradePopup);
+  home.trophyRoadButton = TrophyRoad::TrophyRoadTemplates::BuildButton(at);
+  auto setting = ButtonElement("OpenSettingButton", at, sprites, "btn_setting");
+  setting->owner().AddComponent<UI::Popup::Setting::OpenSettingButton>()->settingBtn = setting;
+
+  auto shortcut = ButtonElement("ToAnimalMixScreenButton", at, sprites, "btn_tutorial_animal_mix");
+  home.screen->toAnimalMixScreenButton =
+      shortcut->owner().AddComponent<Tutorial::TutorialToAnimalMixScreen::ToAnimalMixScreenButton>();
+  home.screen->toAnimalMixScreenButton->openBtn = shortcut;
+  shortcut->owner().SetActive(false);
+
+  home.battleButtonPlace = Element("BattleButtonPlace", at, {600.0f, 200.0f})->transformRef();
+  root->SetActive(false);
+  return home;
+}
+
+}  // namespace UI::Screen::Home
