@@ -95,7 +95,8 @@ TEST_F(GameBootTest, TheUIRootRegistersItsScreensHiddenWithTheClickSoundOnTheirB
   Boot();
   const auto registry = engine::FindObjectOfType<Manager::UIManager>();
   ASSERT_TRUE(registry);
-  for (const char* name : {"InFightScreen", "StartFightPrepareScreen", "UICharacterControlScreen", "ReviveScreen",
+  for (const char* name : {"SearchingOpponentScreen", "InFightScreen", "StartFightPrepareScreen", "VictoryScreen",
+                           "UICharacterControlScreen", "ReviveScreen",
                            "LoadingToLobbyScreen", "SettingPopup", "RateUsPopup", "InternetConnectionPopup"}) {
     SCOPED_TRACE(name);
     const auto screen = registry->GetUIByName(name);
