@@ -43,9 +43,11 @@ void AssignPlayerToScript::OnDestroy() {
 }
 
 void AssignPlayerToScript::OnAssignPlayerSignal(const std::any& data) {
-  uICharacterControlScreen =
-      Manager::UIManager::Instance()->GetUI<UI::Screen::InFight::UICharacterControlScreen>(
-          ConstUiName::UICharacterControlScreen);
+  const auto& screens = Manager::UIManager::Instance()->uiByNameDictionary();
+  const auto found = screens.find(ConstUiName::UICharacterControlScreen);
+  uICharacterControlScreen = found == screens.end() ? engine::Ref<UI::Screen::InFight::UICharacterControlScreen>()
+                                                    : found->second.As<UI::Screen::InFight::UICharacterControlScreen>();
+  // Reported here rather than thrown into the spawner that sent the signal.
   if (!uICharacterControlScreen) {
     engine::Log::Error("\"UICharacterControlScreen\" is not the fight's control screen");
     return;

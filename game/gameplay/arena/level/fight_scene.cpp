@@ -4,12 +4,14 @@
 
 #include "engine/core/engine.h"
 #include "game/gameplay/arena/bots/enemy_template.h"
+#include "game/gameplay/arena/camera/camera_controller.h"
 #include "game/gameplay/arena/camera/fight_camera_rig.h"
 #include "game/gameplay/arena/level/arena_map.h"
 #include "game/gameplay/arena/level/arena_map_template.h"
 #include "game/gameplay/arena/level/enemy_list_spawn_controller.h"
 #include "game/gameplay/arena/level/level_loader.h"
 #include "game/gameplay/character/player/player_templates.h"
+#include "game/ui/fight/assign_player_to_script.h"
 
 namespace Gameplay::Level {
 
@@ -28,7 +30,8 @@ void FightScene::Register(engine::Runtime& runtime, std::vector<engine::Prefab> 
     spawner->strongerEnemy = counts.stronger;
     spawner->equalEnemy = counts.equal;
     spawner->weakerEnemy = counts.weaker;
-    Character::CameraHelper::FightCameraRig::Build();
+    auto rig = Character::CameraHelper::FightCameraRig::Build();
+    rig->owner().AddComponent<::UI::AssignPlayerToScript>()->cameraController = rig;
   });
 }
 
