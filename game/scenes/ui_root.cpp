@@ -26,9 +26,10 @@ Ref<GameObject> BuildUIRoot() {
   root->AddComponent<Utils::DontDestroyOnLoadObject>();
 
   const auto at = root->transformRef();
-  std::vector<Ref<UI::UIBase>> screens = UI::Screen::FightScreens::Build(at).List();
+  const auto lobby = UI::Screen::LobbyScreens::Build(at);
+  std::vector<Ref<UI::UIBase>> screens = UI::Screen::FightScreens::Build(at, lobby.fighterStatusUI).List();
   screens.push_back(UI::HealthBar::UIHealthBarContainerScreen::Build(at));
-  for (const auto& screen : UI::Screen::LobbyScreens::Build(at).Screens()) screens.push_back(screen);
+  for (const auto& screen : lobby.Screens()) screens.push_back(screen);
   screens.push_back(UI::Popup::PopupTemplates::BuildSettingPopup(at));
   screens.push_back(UI::Popup::PopupTemplates::BuildRateUsPopup(at));
   screens.push_back(UI::Popup::PopupTemplates::BuildInternetConnectionPopup(at));

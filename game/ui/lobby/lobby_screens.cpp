@@ -38,7 +38,6 @@ LobbyScreens LobbyScreens::Build(const Ref<engine::Transform>& root) {
   lobby.upgradeStatus = UI::Popup::UpgradeStatus::UpgradeTemplates::BuildPopup(root);
   const auto home = Home::HomeTemplates::BuildScreen(root, lobby.upgradeStatus);
   lobby.home = home.screen;
-  lobby.battleButtonPlace = home.battleButtonPlace;
   lobby.animalMix = AnimalMix::AnimalMixTemplates::BuildScreen(root, lobby.fighterStatusUI);
   lobby.swordCollection = SwordCollection::SwordCollectionTemplates::BuildScreen(root, lobby.fighterStatusUI);
   // Started by the lobby start, which builds it once the tables are read.

@@ -26,8 +26,6 @@ struct LobbyScreens {
   engine::Ref<UI::Popup::UpgradeStatus::UpgradeStatusPopup> upgradeStatus;
   engine::Ref<BodyPartTutorial::TutorialBodyPartPopup> tutorialBodyPart;
   engine::Ref<UnlockRewardScreen::UnlockItemScreen> unlockItem;
-  // Where the home screen's battle button goes.
-  engine::Ref<engine::Transform> battleButtonPlace;
 
   // Build inside the root's construction scope.
   static LobbyScreens Build(const engine::Ref<engine::Transform>& root);

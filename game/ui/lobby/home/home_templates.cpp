@@ -1,5 +1,6 @@
 #include "game/ui/lobby/home/home_templates.h"
 
+#include "game/ui/fight/searching_opponent/searching_opponent_templates.h"
 #include "game/ui/lobby/animal_mix/animal_mix_templates.h"
 #include "game/ui/lobby/currency/coin_archived_ui.h"
 #include "game/ui/lobby/currency/diamond_archived_ui.h"
@@ -34,8 +35,10 @@ HomeTemplates::Home HomeTemplates::BuildScreen(const Ref<Transform>& parent,
   Home home;
   home.screen = root->AddComponent<HomeScreen>();
   const auto at = root->transformRef();
-  CounterElement<UI::Currency::CoinArchivedUI>("Coins", "ic_coin", at, sprites);
-  CounterElement<UI::Currency::DiamondArchivedUI>("Diamonds", "ic_diamond", at, sprites);
+  // The money bar, which the battle button hides while the search runs.
+  auto money = Element("MoneyLayer", at, {1080.0f, 200.0f});
+  CounterElement<UI::Currency::CoinArchivedUI>("Coins", "ic_coin", money->transformRef(), sprites);
+  CounterElement<UI::Currency::DiamondArchivedUI>("Diamonds", "ic_diamond", money->transformRef(), sprites);
 
   AnimalMix::AnimalMixTemplates::BuildOpenButton(at);
   SwordCollection::SwordCollectionTemplates::BuildOpenButton(at);
@@ -50,7 +53,7 @@ HomeTemplates::Home HomeTemplates::BuildScreen(const Ref<Transform>& parent,
   home.screen->toAnimalMixScreenButton->openBtn = shortcut;
   shortcut->owner().SetActive(false);
 
-  home.battleButtonPlace = Element("BattleButtonPlace", at, {600.0f, 200.0f})->transformRef();
+  SearchingOpponent::SearchingOpponentTemplates::BuildButton(at, money);
   root->SetActive(false);
   return home;
 }

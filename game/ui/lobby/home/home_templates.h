@@ -13,13 +13,11 @@ struct HomeTemplates {
     engine::Ref<HomeScreen> screen;
     // The road screen's builder needs the button it keeps up to date.
     engine::Ref<TrophyRoad::TrophyRoadButton> trophyRoadButton;
-    // Where the battle button goes.
-    engine::Ref<engine::Transform> battleButtonPlace;
   };
 
   // "HomeScreen" under `parent`, hidden: the coin and diamond counters, the buttons to the
   // animal-mix and sword collections, the upgrade popup (over `upgradePopup`'s rows), the trophy
-  // road and the settings, the hidden tutorial shortcut, and a place for the battle button.
+  // road and the settings, the hidden tutorial shortcut, and the battle button.
   // Register it with the screen registry.
   static Home BuildScreen(const engine::Ref<engine::Transform>& parent,
                           const engine::Ref<UI::Popup::UpgradeStatus::UpgradeStatusPopup>& upgradePopup);
