@@ -28,11 +28,17 @@ std::string ShownText(const std::string& path) {
 }  // namespace
 
 Autopilot::Autopilot(int fights, std::uint32_t seed, GameAccount& account)
-    : fights_(fights), random_(seed), account_(account) {}
+    : fights_(fights), random_(seed), account_(account), fightPilot_(seed) {}
 
 void Autopilot::Update() {
   WatchSearch();
   if (inFight_ && IsShown("InFightScreen")) sawFight_ = true;
+  // Fingers on the stick and the attack button while the fight's controls are up, off otherwise.
+  if (IsShown("UICharacterControlScreen")) {
+    fightPilot_.Update();
+  } else {
+    fightPilot_.Release();
+  }
   if (Now() < nextPressAt_) return;
   if (OnRevive() || OnVictory() || InLobby()) {
     lastProgressAt_ = Now();

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot/fight_autopilot.h"
 #include "app/game_account.h"
 
 namespace app {
 
 // Plays the game as a person would, through what is on screen only: in the lobby it presses the
-// battle button; in a fight it takes the revive offer once (a rewarded ad) and declines it the
+// battle button; in a fight it moves and strikes with the fight pilot, takes the revive offer once (a rewarded ad) and declines it the
 // second time; on the victory screen it reads the place and kills, and doubles the reward by an
 // ad or declines, by a seeded coin toss; back in the lobby it goes again until it has played its
 // fights. It waits half a second between presses, as a hand would.
@@ -37,6 +38,7 @@ class Autopilot {
   int fights_;
   std::mt19937 random_;
   GameAccount& account_;
+  FightAutopilot fightPilot_;
   int played_ = 0;
   bool inFight_ = false;  // the battle was pressed and the lobby has not been seen again
   bool sawFight_ = false;  // the fight's screen has been seen since
