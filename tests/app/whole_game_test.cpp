@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/run.h"
 #include "tests/support/temp_dir.h"
@@ -60,6 +63,26 @@ TEST_F(WholeGameTest, NoSdkKeyOrAdUnitReachesTheAccount) {
   const Outcome run = RunGame({"--fights", "0"});
   EXPECT_EQ(run.out.find("placeholder-"), std::string::npos);
   EXPECT_EQ(run.err.find("placeholder-"), std::string::npos);
+}
+
+// Three fights played by the autopilot with a fixed seed: a normal quit (no error line logged, or
+// the run would end with status 1), and the saved profile is the one the account ends with.
+TEST_F(WholeGameTest, ThreeFightsEndInTheLobbyAndTheSavedProfileIsTheOneTold) {
+  const Outcome run = RunGame({"--fights", "3", "--seed", "7"});
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  for (const char* told : {"fight 1: battle pressed", "back in the lobby after fight 1", "back in the lobby after fight 3",
+                           "the game quits"}) {
+    EXPECT_NE(run.out.find(told), std::string::npos) << told;
+  }
+  std::smatch told;
+  ASSERT_TRUE(std::regex_search(run.out, told,
+                                std::regex(R"(profile: \w+, (\d+) coins, (\d+) diamonds, (\d+) trophy points)")));
+  const auto settings = nlohmann::json::parse(testing_support::TempDir::Read(temp_.path() / "settings.json"));
+  const auto profile = nlohmann::json::parse(settings["strings"]["LD-UserLocalData"].get<std::string>());
+  EXPECT_EQ(profile["CoinArchived"].get<int>(), std::stoi(told[1]));
+  EXPECT_EQ(profile["DiamondArchived"].get<int>(), std::stoi(told[2]));
+  EXPECT_EQ(profile["TrophyPoint"].get<int>(), std::stoi(told[3]));
+  EXPECT_EQ(profile["OwnedSwords"].size(), 1u);
 }
 
 }  // namespace
