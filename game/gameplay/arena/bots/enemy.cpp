@@ -144,6 +144,7 @@ void Enemy::RemapReferences(const engine::ReferenceMap& map) {
   map.Remap(enemyUseWeaponController);
   map.Remap(navMeshAgent);
   map.Remap(rb);
+  map.Remap(target);
 }
 
 }  // namespace Gameplay::Character::Enemy
