@@ -7,37 +7,22 @@
 namespace Gameplay::Item::DoubleDamage {
 
 void DoubleDamageEffect::StartDoubleDamageEffect(const engine::Ref<Character::ICharacterBase>& fighter) {
-  character = fighter;
-  character->VfxHelper()->DoubleDamageVfxToggle(true);
-  const auto status = character->CharacterStatus();
+  Begin(fighter);
+  fighter->VfxHelper()->DoubleDamageVfxToggle(true);
+  const auto status = fighter->CharacterStatus();
   realDamage = static_cast<float>(status->Damage);
   status->bazookaDamageMultiple = DamageMultiple;
   status->AssignDamage(DamageMultiple * realDamage);
-  StartCoroutine(CountDownToStopSpeedUp());
 }
 
-engine::Routine DoubleDamageEffect::CountDownToStopSpeedUp() {
-  co_await engine::WaitForSeconds(CommonData::MiscParam::WaitToStopDoubleDamageTime);
-  engine::Destroy(gameObject());
-}
+float DoubleDamageEffect::DurationSeconds() const { return CommonData::MiscParam::WaitToStopDoubleDamageTime; }
 
-void DoubleDamageEffect::Restart() {
-  StopAllCoroutines();
-  StartCoroutine(CountDownToStopSpeedUp());
-}
-
-void DoubleDamageEffect::OnDisable() {
-  if (character && !owner().IsDestroyed()) engine::Destroy(gameObject());
-}
-
-void DoubleDamageEffect::OnDestroy() {
-  // A fighter destroyed together with its effect needs no restoring.
-  if (!character) return;
-  if (const auto status = character->CharacterStatus()) {
+void DoubleDamageEffect::Restore(Character::ICharacterBase& fighter) {
+  if (const auto status = fighter.CharacterStatus()) {
     status->bazookaDamageMultiple = 1;
     status->AssignDamage(realDamage);
   }
-  if (const auto vfx = character->VfxHelper()) vfx->DoubleDamageVfxToggle(false);
+  if (const auto vfx = fighter.VfxHelper()) vfx->DoubleDamageVfxToggle(false);
 }
 
 }  // namespace Gameplay::Item::DoubleDamage
