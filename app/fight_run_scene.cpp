@@ -14,14 +14,13 @@
 #include "game/core/random_util.h"
 #include "game/core/ui_manager.h"
 #include "game/core/vibration_manager.h"
-#include "game/data/blueprint_helper.h"
 #include "game/data/blueprint_loader.h"
 #include "game/data/cache_in_game.h"
 #include "game/data/common_data.h"
+#include "game/data/user_local_data.h"
 #include "game/gameplay/arena/level/arena_map.h"
 #include "game/gameplay/arena/level/arena_map_template.h"
 #include "game/gameplay/arena/level/fight_scene.h"
-#include "game/gameplay/character/practice_data.h"
 #include "game/ui/fight/fight_screen_templates.h"
 #include "game/ui/fight/ui_health_bar_container_screen.h"
 
@@ -51,9 +50,9 @@ void BuildScreens() {
   root->AddComponent<Manager::VibrationManager>();
 }
 
-// What the lobby and the opponent search leave for a fight: the tables, the profile, the bots'
-// names, the map; then it opens the HUD, loads the fight and, once the bars are up, starts the
-// countdown. Each frame it lets the autopilot play and the account tell.
+// Reads the tables as the boot does, then sets up what the lobby and the opponent search leave
+// for a fight: the profile, the bots' names, the map; then it opens the HUD, loads the fight and,
+// once the bars are up, starts the countdown. Each frame it lets the autopilot play and the account tell.
 class FightRunner : public engine::Component {
  public:
   FightRunSetup setup;
@@ -61,11 +60,20 @@ class FightRunner : public engine::Component {
  protected:
   void Start() override {
     engine::DontDestroyOnLoad(gameObject());
-    Gameplay::Character::Practice::LoadFighterTables();
-    Gameplay::Character::Practice::PrepareProfile();
+    gameObject()->AddComponent<Blueprint::BlueprintLoader>();
+  }
+
+  // A first-run profile with the first sword equipped, as the sword collection leaves it.
+  static void PrepareProfile() {
+    auto& profile = Data::UserLocalData::Instance();
+    profile.InitData();
+    const auto& swords = Data::CacheInGame::Instance().SwordCollectionArr.data;
+    if (!swords.empty()) profile.EquipSword(swords.front());
+  }
+
+  void LoadFight() {
+    PrepareProfile();
     auto& cache = Data::CacheInGame::Instance();
-    ProjectUtils::BlueprintHelper::LoadBlueprintDataToCacheInGame(
-        std::string(Blueprint::BlueprintLoader::RootPath) + Blueprint::BlueprintLoader::FakeNameData, cache.FakeNameArr);
     cache.FakeNameInGameList.clear();
     for (const auto& row : cache.FakeNameArr.data) cache.FakeNameInGameList.push_back(row.Name);
     Utils::RandomUtil::Shuffle(cache.FakeNameInGameList);
@@ -92,6 +100,11 @@ class FightRunner : public engine::Component {
   }
 
   void Update() override {
+    if (!fightLoaded_) {
+      if (!Data::CacheInGame::Instance().TablesRead) return;
+      fightLoaded_ = true;
+      LoadFight();
+    }
     if (!countdownStarted_ && Data::CacheInGame::Instance().CurrentSpawnEnemyPointOfLevel &&
         Manager::UIManager::Instance()->GetUIByName(ConstUiName::UIHealthBarContainerScreen)->owner().activeSelf()) {
       countdownStarted_ = true;
@@ -101,7 +114,9 @@ class FightRunner : public engine::Component {
     if (autopilot_ && !account_->ended()) autopilot_->Update();
   }
 
-  void LateUpdate() override { account_->Update(); }
+  void LateUpdate() override {
+    if (account_) account_->Update();
+  }
 
   void OnDestroy() override {
     autopilot_.reset();
@@ -111,6 +126,7 @@ class FightRunner : public engine::Component {
  private:
   std::unique_ptr<FightAutopilot> autopilot_;
   std::unique_ptr<FightAccount> account_;
+  bool fightLoaded_ = false;
   bool countdownStarted_ = false;
 };
 

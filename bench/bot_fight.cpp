@@ -11,7 +11,7 @@
 #include "game/data/common_data.h"
 #include "game/data/user_local_data.h"
 #include "game/gameplay/arena/bots/enemy_status.h"
-#include "game/gameplay/character/practice_arena.h"
+#include "tests/support/practice/practice_stage.h"
 
 namespace bench {
 
@@ -37,10 +37,10 @@ BotFight::BotFight(float floorSize)
     : phone_(platform::DeviceInfo::Android(26)), runtime_(engine::Runtime::Options{kFrame, 0.02}), floorSize_(floorSize) {
   engine::Log::SetEnabled(false);
   ResetGameState();
-  Gameplay::Character::Practice::LoadFighterTables();
-  Gameplay::Character::Practice::PrepareProfile();
-  screens_ = Gameplay::Character::Practice::BuildScreens();
-  Gameplay::Character::Practice::BuildNavigationStage(floorSize);
+  practice::LoadFighterTables();
+  practice::PrepareProfile();
+  screens_ = practice::BuildScreens();
+  practice::BuildNavigationStage(floorSize);
   runtime_.RunFrames(kStartUpFrames);
 }
 
@@ -50,7 +50,7 @@ BotFight::~BotFight() {
 }
 
 engine::Ref<Enemy> BotFight::Spawn(const glm::vec3& position) {
-  bots_.push_back(Gameplay::Character::Practice::SpawnTemplateBot(position, static_cast<int>(bots_.size())));
+  bots_.push_back(practice::SpawnTemplateBot(position, static_cast<int>(bots_.size())));
   runtime_.Step();
   return bots_.back();
 }

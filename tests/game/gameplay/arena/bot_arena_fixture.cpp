@@ -2,7 +2,7 @@
 
 #include "game/core/observer.h"
 #include "game/data/common_data.h"
-#include "game/gameplay/character/practice_arena.h"
+#include "tests/support/practice/practice_stage.h"
 
 namespace bot_testing {
 
@@ -12,13 +12,13 @@ using Gameplay::Character::Enemy::Enemy;
 using Utils::Pattern::Observer;
 
 BotArenaTest::BotArenaTest() {
-  screens = Gameplay::Character::Practice::BuildScreens();
-  Gameplay::Character::Practice::BuildNavigationStage();
+  screens = practice::BuildScreens();
+  practice::BuildNavigationStage();
   runtime.RunFrames(kStartUpFrames);
 }
 
 Ref<Enemy> BotArenaTest::SpawnBot(const glm::vec3& position, int charId, int rarityDif) {
-  auto bot = Gameplay::Character::Practice::SpawnTemplateBot(position, charId, rarityDif);
+  auto bot = practice::SpawnTemplateBot(position, charId, rarityDif);
   runtime.Step();
   return bot;
 }

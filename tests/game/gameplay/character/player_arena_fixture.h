@@ -12,7 +12,7 @@
 #include "game/data/user_local_data.h"
 #include "game/gameplay/arena/bots/enemy.h"
 #include "game/gameplay/character/player/player.h"
-#include "game/gameplay/character/practice_arena.h"
+#include "tests/support/practice/practice_stage.h"
 #include "platform/vibrator/device.h"
 #include "platform/vibrator/java_bridge.h"
 #include "tests/support/log_capture.h"
@@ -30,8 +30,8 @@ class PlayerArenaTest : public ::testing::Test {
 
   PlayerArenaTest() : phone(platform::DeviceInfo::Android(26)), runtime(engine::Runtime::Options{kFrame, 0.02}) {
     ResetState();
-    Gameplay::Character::Practice::LoadFighterTables();
-    Gameplay::Character::Practice::PrepareProfile();
+    practice::LoadFighterTables();
+    practice::PrepareProfile();
   }
   ~PlayerArenaTest() override { ResetState(); }
 
@@ -42,19 +42,19 @@ class PlayerArenaTest : public ::testing::Test {
   }
 
   void BuildArena() {
-    screens = Gameplay::Character::Practice::BuildScreens();
-    Gameplay::Character::Practice::BuildStage();
+    screens = practice::BuildScreens();
+    practice::BuildStage();
     runtime.RunFrames(kStartUpFrames);
     platform::JavaBridge::ClearCalls();
     engine::AudioOutput::Current().Clear();
   }
   engine::Ref<Gameplay::Character::Player::Player> SpawnPlayer(const glm::vec3& position = glm::vec3(0.0f)) {
-    auto player = Gameplay::Character::Practice::SpawnPlayer(position);
+    auto player = practice::SpawnPlayer(position);
     runtime.Step();
     return player;
   }
-  engine::Ref<Gameplay::Character::Enemy::Enemy> SpawnBot(const Gameplay::Character::Practice::SparringBot& bot) {
-    auto spawned = Gameplay::Character::Practice::SpawnSparringBot(bot);
+  engine::Ref<Gameplay::Character::Enemy::Enemy> SpawnBot(const practice::SparringBot& bot) {
+    auto spawned = practice::SpawnSparringBot(bot);
     runtime.Step();
     return spawned;
   }

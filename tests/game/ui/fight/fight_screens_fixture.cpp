@@ -10,7 +10,7 @@
 #include "game/data/cache_in_game.h"
 #include "game/data/common_data.h"
 #include "game/data/user_local_data.h"
-#include "game/gameplay/character/practice_data.h"
+#include "tests/support/practice/practice_data.h"
 #include "game/ui/fight/fight_screen_templates.h"
 #include "game/ui/lobby/unlock_reward/unlock_item_screen_templates.h"
 #include "platform/vibrator/java_bridge.h"
@@ -51,8 +51,8 @@ void TopicCounter::On(const std::any& /*data*/) { ++count; }
 
 FightScreensTest::FightScreensTest() {
   ResetState();
-  Gameplay::Character::Practice::LoadFighterTables();
-  Gameplay::Character::Practice::PrepareProfile();
+  practice::LoadFighterTables();
+  practice::PrepareProfile();
 }
 
 FightScreensTest::~FightScreensTest() {

@@ -13,7 +13,7 @@
 #include "game/data/cache_in_game.h"
 #include "game/gameplay/arena/camera/camera_controller.h"
 #include "game/gameplay/character/player/player.h"
-#include "game/gameplay/character/practice_arena.h"
+#include "tests/support/practice/practice_stage.h"
 #include "game/gameplay/character/weapons/i_weapon.h"
 #include "game/gameplay/character/weapons/use_weapon_controller.h"
 #include "game/ui/fight/assign_player_to_script.h"
@@ -102,8 +102,8 @@ class ControlWiringTest : public FightScreensTest {
  protected:
   void SetUp() override {
     FightScreensTest::SetUp();
-    Gameplay::Character::Practice::BuildStage();
-    player = Gameplay::Character::Practice::SpawnPlayer({0.0f, 0.0f, 0.0f});
+    practice::BuildStage();
+    player = practice::SpawnPlayer({0.0f, 0.0f, 0.0f});
     weapon = player->owner().AddComponent<CountingWeapon>();
     player->useWeaponController->currentWeapon = Ref<Gameplay::Character::Player::Weapon::IWeapon>(weapon);
     auto rig = GameObject::Create("FightCamera");

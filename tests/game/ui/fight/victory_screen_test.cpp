@@ -8,7 +8,7 @@
 #include "game/data/user_local_data.h"
 #include "game/gameplay/arena/bots/enemy.h"
 #include "game/gameplay/character/player/player.h"
-#include "game/gameplay/character/practice_arena.h"
+#include "tests/support/practice/practice_stage.h"
 #include "game/gameplay/character/status/character_level_controller.h"
 #include "tests/game/ui/fight/fight_screens_fixture.h"
 
@@ -32,8 +32,8 @@ class VictoryTest : public FightScreensTest {
  protected:
   void SetUp() override {
     FightScreensTest::SetUp();
-    Gameplay::Character::Practice::BuildStage();
-    player = Gameplay::Character::Practice::SpawnPlayer({0.0f, 0.0f, 0.0f});
+    practice::BuildStage();
+    player = practice::SpawnPlayer({0.0f, 0.0f, 0.0f});
     UIManager::Instance()->OpenUI("InFightScreen");
     runtime.Step();
     Rewards({{1, 40, 200, 5}, {2, 34, 170, 4}, {3, 30, 150, 3}, {4, 26, 130, 2}, {5, 20, 25, 0}});
@@ -55,7 +55,7 @@ class VictoryTest : public FightScreensTest {
     player->characterLevelController->Exp = playerExp;
     auto& bots = CacheInGame::Instance().CharacterBaseInFightList;
     for (std::size_t i = 0; i < botExps.size(); ++i) {
-      auto bot = Gameplay::Character::Practice::SpawnSparringBot(
+      auto bot = practice::SpawnSparringBot(
           {.position = {5.0f + 2.0f * static_cast<float>(i), 0.0f, 5.0f}, .charId = static_cast<int>(i)});
       bot->characterLevelController->Exp = botExps[i];
       bots.push_back(bot);

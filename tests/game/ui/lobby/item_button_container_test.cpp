@@ -11,7 +11,7 @@
 #include "game/gameplay/character/status/character_status.h"
 #include "game/gameplay/character/player/player.h"
 #include "game/gameplay/character/player/player_templates.h"
-#include "game/gameplay/character/practice_data.h"
+#include "tests/support/practice/practice_data.h"
 #include "game/gameplay/character/weapons/weapon_equip_controller.h"
 #include "game/ui/lobby/animal_mix/fighter_status_templates.h"
 #include "game/ui/lobby/animal_mix/fighter_status_ui.h"
@@ -256,8 +256,8 @@ TEST_F(ItemButtonContainerTest, ANewCurrentSwordDropsThePreviousOneToOwnedOnTheS
 
 TEST(ItemButtonContainerPlayerTest, MakingASwordCurrentShowsItOnTheLobbyModelAndTheNewStatusOnThePanel) {
   engine::Runtime runtime;
-  Gameplay::Character::Practice::LoadFighterTables();
-  Gameplay::Character::Practice::PrepareProfile();
+  practice::LoadFighterTables();
+  practice::PrepareProfile();
   const auto& swords = Data::CacheInGame::Instance().SwordCollectionArr.data;
   ASSERT_GE(swords.size(), 2u);
   auto player = engine::Instantiate(Gameplay::Character::Player::PlayerTemplates::Lobby())
@@ -291,7 +291,7 @@ TEST(ItemButtonContainerPlayerTest, MakingASwordCurrentShowsItOnTheLobbyModelAnd
 
 TEST(ItemButtonContainerPlayerTest, AFreeSwordMadeCurrentAtValidationShowsOnTheModelAndThePanel) {
   engine::Runtime runtime;
-  Gameplay::Character::Practice::LoadFighterTables();
+  practice::LoadFighterTables();
   auto& profile = Data::UserLocalData::Instance();
   profile.InitData();
   const auto& swords = Data::CacheInGame::Instance().SwordCollectionArr.data;

@@ -8,7 +8,7 @@
 #include "game/gameplay/arena/bots/enemy_use_weapon_controller.h"
 #include "game/gameplay/character/weapons/melee_attack.h"
 #include "game/gameplay/character/status/character_status.h"
-#include "game/gameplay/character/practice_arena.h"
+#include "tests/support/practice/practice_stage.h"
 #include "tests/game/gameplay/arena/bot_arena_fixture.h"
 
 namespace bot_testing {
@@ -16,7 +16,7 @@ namespace {
 
 using engine::Ref;
 using Gameplay::Character::Enemy::Enemy;
-using Gameplay::Character::Practice::SparringBot;
+using practice::SparringBot;
 
 constexpr const char* kExitKnockBack = "exit KnockedBackState";
 
@@ -34,7 +34,7 @@ class BotStateMachineTest : public BotArenaTest {
   }
   // A standing figure on layer "Character" (no agent, no state).
   Ref<Enemy> Dummy(const glm::vec3& position, int charId, int health = 100) {
-    auto dummy = Gameplay::Character::Practice::SpawnSparringBot(SparringBot{position, charId, "Dummy", health, 10});
+    auto dummy = practice::SpawnSparringBot(SparringBot{position, charId, "Dummy", health, 10});
     runtime.Step();
     return dummy;
   }

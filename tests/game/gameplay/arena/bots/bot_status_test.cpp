@@ -9,7 +9,7 @@
 #include "game/gameplay/arena/bots/enemy_status.h"
 #include "game/gameplay/arena/bots/enemy_template.h"
 #include "game/gameplay/arena/bots/enemy_weapon_equip_controller.h"
-#include "game/gameplay/character/practice_arena.h"
+#include "tests/support/practice/practice_stage.h"
 #include "game/gameplay/character/player/third_person_controller.h"
 #include "tests/game/gameplay/arena/bot_arena_fixture.h"
 
@@ -64,7 +64,7 @@ TEST_F(BotStatusTest, TheDrawNeverReachesThreeAboveThePlayer) {
 }
 
 TEST_F(BotStatusTest, AddsPartsSwordAndOneDrawnUpgradeRowPerStatToTheTemplatesValues) {
-  auto player = Gameplay::Character::Practice::SpawnPlayer(glm::vec3(10.0f, 0.0f, 10.0f));
+  auto player = practice::SpawnPlayer(glm::vec3(10.0f, 0.0f, 10.0f));
   runtime.Step();
   const float playerMoveSpeed = player->thirdPersonController->MoveSpeed;
 

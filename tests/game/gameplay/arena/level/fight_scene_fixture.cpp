@@ -15,7 +15,7 @@
 #include "game/gameplay/arena/level/fight_scene.h"
 #include "game/gameplay/character/player/player.h"
 #include "game/gameplay/character/status/character_status.h"
-#include "game/gameplay/character/practice_data.h"
+#include "tests/support/practice/practice_data.h"
 #include "game/ui/fight/fight_screen_templates.h"
 #include "game/ui/fight/ui_health_bar_container_screen.h"
 #include "platform/vibrator/java_bridge.h"
@@ -99,8 +99,8 @@ FightSceneTest::FightSceneTest(std::vector<ArenaMap> maps)
 
 void FightSceneTest::Prepare() {
   ResetState();
-  Gameplay::Character::Practice::LoadFighterTables();
-  Gameplay::Character::Practice::PrepareProfile();
+  practice::LoadFighterTables();
+  practice::PrepareProfile();
   auto& names = Data::CacheInGame::Instance().FakeNameInGameList;
   for (int i = 0; i < 15; ++i) names.push_back("Name" + std::to_string(i));
   screens = BuildScreens();

@@ -8,7 +8,7 @@
 #include "game/data/user_local_data.h"
 #include "game/gameplay/character/models/body_part_controller.h"
 #include "game/gameplay/character/models/fighter_model.h"
-#include "game/gameplay/character/practice_data.h"
+#include "tests/support/practice/practice_data.h"
 #include "game/gameplay/character/weapons/weapon_equip_controller.h"
 
 namespace player_testing {
@@ -27,8 +27,8 @@ constexpr double kFrame = 1.0 / 60.0;
 class FighterModelTest : public ::testing::Test {
  protected:
   FighterModelTest() : runtime(engine::Runtime::Options{kFrame, 0.02}) {
-    Gameplay::Character::Practice::LoadFighterTables();
-    Gameplay::Character::Practice::PrepareProfile();
+    practice::LoadFighterTables();
+    practice::PrepareProfile();
   }
 
   // Built, created and started.

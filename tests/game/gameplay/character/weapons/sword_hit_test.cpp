@@ -23,7 +23,7 @@ namespace {
 using CommonData::ConstSfxName;
 using engine::Ref;
 using Gameplay::Character::Enemy::Enemy;
-using Gameplay::Character::Practice::SparringBot;
+using practice::SparringBot;
 
 // The player at the origin facing +z; bots face -z.
 class SwordHitTest : public PlayerArenaTest {

@@ -1,4 +1,4 @@
-#include "game/gameplay/character/practice_arena.h"
+#include "tests/support/practice/practice_stage.h"
 
 #include <vector>
 
@@ -31,7 +31,7 @@
 #include "game/ui/fight/in_fight_screen_template.h"
 #include "game/ui/fight/start_fight_prepare_screen_template.h"
 
-namespace Gameplay::Character::Practice {
+namespace practice {
 
 namespace {
 
@@ -40,6 +40,10 @@ using engine::GameObject;
 using engine::Ref;
 using engine::RectTransform;
 using engine::Transform;
+using Gameplay::Character::CharacterLayer;
+namespace Enemy = Gameplay::Character::Enemy;
+namespace Player = Gameplay::Character::Player;
+namespace FighterTemplateParts = Gameplay::Character::FighterTemplateParts;
 
 Ref<UI::UIBase> ClosedScreen(const char* name, const Ref<Transform>& root) {
   auto object = GameObject::CreateWith<RectTransform>(name, root);
@@ -171,4 +175,4 @@ Ref<Enemy::Enemy> SpawnSparringBot(const SparringBot& sparring) {
   return bot;
 }
 
-}  // namespace Gameplay::Character::Practice
+}  // namespace practice

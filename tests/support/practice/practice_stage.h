@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/engine.h"
-#include "game/gameplay/character/practice_data.h"
+#include "tests/support/practice/practice_data.h"
 
 namespace Gameplay::Character::Enemy {
 class Enemy;
@@ -15,8 +15,8 @@ class Player;
 }
 
 // A small stage for trying the fighters out, standing in for the arena, the spawner and the fight
-// screens: the fighters' demo fight and their tests build on it.
-namespace Gameplay::Character::Practice {
+// screens: the fighters' tests and the bots' benchmarks build on it.
+namespace practice {
 
 // The screens the fighters talk to, under one root with the screen registry, the audio and the
 // vibration managers: "InFightScreen" (kill count, level bar, ranking board) and
@@ -32,11 +32,11 @@ void BuildNavigationStage(float floorSize = 40.0f);
 
 // A bot from the bot template at `position`, dressed and given its status the way the spawner
 // does it (hidden, agent off, no state until its Start and the fight's start).
-engine::Ref<Enemy::Enemy> SpawnTemplateBot(const glm::vec3& position, int charId, int rarityDif = 0);
+engine::Ref<Gameplay::Character::Enemy::Enemy> SpawnTemplateBot(const glm::vec3& position, int charId, int rarityDif = 0);
 
 // The player's fighter from its fight template at `position`, set up as the spawner does: the
 // profile's name, its status from the profile, charId -1, its bar filled.
-engine::Ref<Player::Player> SpawnPlayer(const glm::vec3& position);
+engine::Ref<Gameplay::Character::Player::Player> SpawnPlayer(const glm::vec3& position);
 
 struct SparringBot {
   glm::vec3 position{0.0f};
@@ -48,6 +48,6 @@ struct SparringBot {
 
 // A bot-like fighter with a status, a level controller, a sword and a kinematic body on layer
 // "Character", facing -z.
-engine::Ref<Enemy::Enemy> SpawnSparringBot(const SparringBot& bot);
+engine::Ref<Gameplay::Character::Enemy::Enemy> SpawnSparringBot(const SparringBot& bot);
 
-}  // namespace Gameplay::Character::Practice
+}  // namespace practice

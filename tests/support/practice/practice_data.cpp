@@ -1,4 +1,4 @@
-#include "game/gameplay/character/practice_data.h"
+#include "tests/support/practice/practice_data.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "game/data/cache_in_game.h"
 #include "game/data/user_local_data.h"
 
-namespace Gameplay::Character::Practice {
+namespace practice {
 
 void LoadFighterTables() {
   using Blueprint::BlueprintLoader;
@@ -30,4 +30,4 @@ void PrepareProfile() {
   if (!swords.empty()) profile.EquipSword(swords.front());
 }
 
-}  // namespace Gameplay::Character::Practice
+}  // namespace practice
