@@ -11,12 +11,37 @@ constexpr btScalar kDefaultGravity = -9.81f;
 // Broadphase: pairs that may ever touch.
 class BulletScene::PairFilter final : public btOverlapFilterCallback {
  public:
+  PairFilter(const LayerCollisionMatrix& layers, const TriggerTracker& triggers) : layers_(layers), triggers_(triggers) {}
+
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-    const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
-    const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-    return MayTouch(EntryOf(*a), EntryOf(*b));
+    const Entry& a = EntryOf(*static_cast<const btCollisionObject*>(proxy0->m_clientObject));
+    const Entry& b = EntryOf(*static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+    return MayTouch(a, b) && WorthMeasuring(a, b, layers_, triggers_);
   }
+
+ private:
+  const LayerCollisionMatrix& layers_;
+  const TriggerTracker& triggers_;
 };
+
+namespace {
+
+// Offers every proxy a box query finds as a pair with one proxy.
+class PairWith final : public btBroadphaseAabbCallback {
+ public:
+  PairWith(btBroadphaseProxy& proxy, btOverlappingPairCache& pairs) : proxy_(proxy), pairs_(pairs) {}
+
+  bool process(const btBroadphaseProxy* other) override {
+    if (other != &proxy_) pairs_.addOverlappingPair(&proxy_, const_cast<btBroadphaseProxy*>(other));
+    return true;
+  }
+
+ private:
+  btBroadphaseProxy& proxy_;
+  btOverlappingPairCache& pairs_;
+};
+
+}  // namespace
 
 // Narrowphase, every step: solids on layers that ignore each other neither touch nor push.
 // Trigger pairs are always measured; whether they report is the trigger bookkeeping's call.
@@ -43,11 +68,11 @@ class BulletScene::Dispatcher final : public btCollisionDispatcher {
   const LayerCollisionMatrix& layers_;
 };
 
-BulletScene::BulletScene(const LayerCollisionMatrix& layers)
+BulletScene::BulletScene(const LayerCollisionMatrix& layers, const TriggerTracker& triggers)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get(), layers)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      filter_(std::make_unique<PairFilter>()),
+      filter_(std::make_unique<PairFilter>(layers, triggers)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
@@ -62,6 +87,20 @@ BulletScene::~BulletScene() = default;
 void BulletScene::Step(float dt) {
   // No sub-steps: exactly one step of dt.
   world_->stepSimulation(dt, 0, dt);
+}
+
+void BulletScene::RePair(btCollisionObject& object) {
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (proxy == nullptr) return;
+  // The broadphase pairs proxies whose enlarged boxes (its tree leaves) overlap.
+  const btDbvtVolume& box = static_cast<btDbvtProxy*>(proxy)->leaf->volume;
+  PairWith pairing(*proxy, *broadphase_->getOverlappingPairCache());
+  broadphase_->aabbTest(box.Mins(), box.Maxs(), pairing);
+}
+
+void BulletScene::RePairAll() {
+  btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) RePair(*objects[i]);
 }
 
 void BulletScene::CollectTriggerOverlaps(std::vector<std::pair<ColliderRecord*, ColliderRecord*>>& out) const {

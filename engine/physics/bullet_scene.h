@@ -2,6 +2,10 @@
 
 // The Bullet world behind PhysicsWorld, set up with the engine's pair rules and layer matrix.
 // Internal to engine/physics.
+//
+// The broadphase keeps no pair that is not worth measuring (trigger pairs on layers that ignore
+// each other, unless they go on from before), so wide sensor volumes cost nothing beside what
+// their layers let them meet.
 
 #include <memory>
 #include <utility>
@@ -11,12 +15,13 @@
 
 #include "engine/physics/layer_collision_matrix.h"
 #include "engine/physics/physics_records.h"
+#include "engine/physics/trigger_tracker.h"
 
 namespace engine::physics_detail {
 
 class BulletScene {
  public:
-  explicit BulletScene(const LayerCollisionMatrix& layers);
+  BulletScene(const LayerCollisionMatrix& layers, const TriggerTracker& triggers);
   ~BulletScene();
   BulletScene(const BulletScene&) = delete;
   BulletScene& operator=(const BulletScene&) = delete;
@@ -25,6 +30,11 @@ class BulletScene {
   const btDiscreteDynamicsWorld& world() const { return *world_; }
 
   void Step(float dt);
+  // Pairs the object with what its broadphase box overlaps, as far as the pair rules now let it:
+  // the broadphase itself only looks for pairs as things move, so after a change of layers
+  // standing objects would never meet.
+  void RePair(btCollisionObject& object);
+  void RePairAll();
   // Pairs of colliders, at least one a trigger, that overlapped in the last step's contacts
   // (unordered, possibly repeated).
   void CollectTriggerOverlaps(std::vector<std::pair<ColliderRecord*, ColliderRecord*>>& out) const;

@@ -15,6 +15,8 @@ void LayerCollisionMatrix::RequireLayer(int layer) {
 void LayerCollisionMatrix::SetIgnored(int a, int b, bool ignore) {
   RequireLayer(a);
   RequireLayer(b);
+  if (Ignores(a, b) == ignore) return;
+  ++generation_;
   auto set = [ignore](std::uint32_t& row, int bit) {
     if (ignore) {
       row |= 1u << bit;

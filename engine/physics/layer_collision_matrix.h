@@ -22,9 +22,12 @@ class LayerCollisionMatrix {
   bool Ignores(int a, int b) const;
   // Throws std::out_of_range for a layer outside 0..31.
   static void RequireLayer(int layer);
+  // Changes whenever a pair of layers starts or stops ignoring each other.
+  std::uint64_t generation() const { return generation_; }
 
  private:
   std::array<std::uint32_t, Layers::kMaxLayers> ignored_{};  // bit b of row a
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -61,4 +61,19 @@ bool MayTouch(const Entry& a, const Entry& b) {
   return IsDynamicBodyWithSolids(a) || IsDynamicBodyWithSolids(b);
 }
 
+bool WorthMeasuring(const Entry& a, const Entry& b, const LayerCollisionMatrix& layers, const TriggerTracker& tracker) {
+  const bool aIsTrigger = IsTrigger(a);
+  if (!aIsTrigger && !IsTrigger(b)) return true;
+  const ColliderRecord& trigger = *AsCollider(aIsTrigger ? a : b);
+  const Entry& other = aIsTrigger ? b : a;
+  auto worth = [&](const ColliderRecord& collider) {
+    return !layers.Ignores(trigger.object->layer(), collider.object->layer()) || tracker.Tracks(trigger, collider);
+  };
+  if (const auto* collider = AsCollider(other)) return worth(*collider);
+  for (const ColliderRecord* child : AsBody(other)->children) {
+    if (worth(*child)) return true;
+  }
+  return false;
+}
+
 }  // namespace engine::physics_detail

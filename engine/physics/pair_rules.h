@@ -3,7 +3,9 @@
 // Which collision objects meet at all, the one rule Bullet's broadphase filter, its dispatcher
 // and the trigger bookkeeping share. Internal to engine/physics.
 
+#include "engine/physics/layer_collision_matrix.h"
 #include "engine/physics/physics_records.h"
+#include "engine/physics/trigger_tracker.h"
 
 namespace engine::physics_detail {
 
@@ -21,5 +23,10 @@ int LayerOf(const Entry& entry);
 // trigger and not both are static, or neither is a trigger and one is a dynamic body with
 // solid colliders. Layers are left to the caller: they may change at any time.
 bool MayTouch(const Entry& a, const Entry& b);
+
+// Whether a pair that may touch is worth measuring: one without a trigger always is (solid
+// layers are judged step by step), one with a trigger while its layers interact or while it
+// goes on from before. A body is judged by each of its colliders.
+bool WorthMeasuring(const Entry& a, const Entry& b, const LayerCollisionMatrix& layers, const TriggerTracker& tracker);
 
 }  // namespace engine::physics_detail

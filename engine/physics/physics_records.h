@@ -71,6 +71,10 @@ struct ColliderRecord : Entry {
   std::uint64_t syncedAt = 0;
   std::uint64_t bodiesSeen = 0;
   glm::vec3 scale{1.0f};
+  int layer = 0;  // of the object, when it last caught up
+
+  // The Bullet object carrying it: its own, or its body's.
+  btCollisionObject* carrier() const;
 
   bool isStatic() const { return body == nullptr && !controller; }
 };
@@ -94,5 +98,7 @@ struct BodyRecord : Entry {
 
   bool dynamic() const { return !kinematic; }
 };
+
+inline btCollisionObject* ColliderRecord::carrier() const { return own ? own.get() : body->body.get(); }
 
 }  // namespace engine::physics_detail

@@ -67,7 +67,7 @@ btVector3 AxisFactors(RigidbodyConstraints constraints, RigidbodyConstraints x, 
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), scene_(layers_) {}
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime), scene_(layers_, triggers_) {}
 
 PhysicsWorld::~PhysicsWorld() {
   // Whatever is still registered leaves Bullet before Bullet goes.
@@ -226,6 +226,14 @@ void PhysicsWorld::SyncTransforms() {
       body->aabbStale = false;
     }
   }
+  // Pairs that layers kept apart may meet now.
+  if (layers_.generation() != layersSeen_) {
+    layersSeen_ = layers_.generation();
+    scene_.RePairAll();
+  } else {
+    for (ColliderRecord* record : relayered_) scene_.RePair(*record->carrier());
+  }
+  relayered_.clear();
 }
 
 void PhysicsWorld::SyncBody(BodyRecord& record) {
@@ -257,6 +265,11 @@ PhysicsWorld::BodyRecord* PhysicsWorld::ResolveBody(GameObject& object) const {
 void PhysicsWorld::SyncCollider(ColliderRecord& record) {
   const bool trigger = record.collider->isTrigger() && !record.controller;
   const Transform& transform = record.object->transform();
+  const int layer = record.object->layer();
+  if (layer != record.layer) {
+    record.layer = layer;
+    if (record.built) relayered_.push_back(&record);
+  }
   // Unmoved, under the same bodies and with the same settings: Bullet has it as it is.
   if (record.built && record.syncedAt != 0 && record.bodiesSeen == bodiesGeneration_ &&
       !transform.ChangedSince(record.syncedAt) && trigger == record.trigger &&

@@ -64,6 +64,11 @@ std::vector<TriggerEvent> TriggerTracker::Update(const std::vector<Overlap>& ove
   return events;
 }
 
+bool TriggerTracker::Tracks(const ColliderRecord& a, const ColliderRecord& b) const {
+  const Pair key = a.order < b.order ? Pair{a.order, b.order, nullptr, nullptr} : Pair{b.order, a.order, nullptr, nullptr};
+  return std::binary_search(pairs_.begin(), pairs_.end(), key, Before);
+}
+
 void TriggerTracker::Forget(const ColliderRecord& record) {
   std::erase_if(pairs_, [&](const Pair& pair) { return pair.first == &record || pair.second == &record; });
 }

@@ -37,6 +37,8 @@ class TriggerTracker {
   // of the pairs.
   std::vector<TriggerEvent> Update(const std::vector<Overlap>& overlaps, const LayerCollisionMatrix& layers);
   void Forget(const ColliderRecord& record);
+  // Whether the pair began and has not ended (ignored by its layers now or not).
+  bool Tracks(const ColliderRecord& a, const ColliderRecord& b) const;
 
   // A pair with the earlier created collider first, keyed by both creation orders.
   struct Pair {

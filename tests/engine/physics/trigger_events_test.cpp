@@ -147,6 +147,29 @@ TEST_F(TriggerEventsTest, ALayerChangeBringsNoExitAndNoSecondEnter) {
   EXPECT_EQ(Take(), Lines{"zone stay mover"});
 }
 
+// Neither moves, so only the layer change can bring the two together: through the trigger's own
+// object or through the body carrying the solid collider.
+TEST_F(TriggerEventsTest, AStandingColliderMovedOntoAnInteractingLayerEntersAtTheNextStep) {
+  const int hidden = engine::Layers::Define("TestHidden");
+  engine::Physics::IgnoreLayerCollision(hidden, 0);
+  for (const bool triggerChanges : {true, false}) {
+    SCOPED_TRACE(triggerChanges ? "the trigger's layer" : "the body's collider's layer");
+    auto zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto mover = Mover("mover", {0, 0, 0});
+    GameObject& changing = triggerChanges ? *zone : *mover;
+    changing.set_layer(hidden);
+    Listen(zone);
+    Step(3);
+    EXPECT_EQ(Take(), Lines{});
+
+    changing.set_layer(0);
+    Step(2);
+    EXPECT_EQ(Take(), (Lines{"zone enter mover", "zone stay mover"}));
+    engine::DestroyImmediate(zone);
+    engine::DestroyImmediate(mover);
+  }
+}
+
 TEST_F(TriggerEventsTest, SwitchingABodyBetweenKinematicAndDynamicKeepsItsContacts) {
   auto zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
   auto mover = Mover("mover", {0, 0, 0});

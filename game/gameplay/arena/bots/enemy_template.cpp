@@ -27,9 +27,10 @@ using engine::Ref;
 using engine::Transform;
 namespace Parts = FighterTemplateParts;
 
-// A trigger sphere under `parent` (on layer "Default", so no fighter volume takes it for one).
+// A trigger sphere under `parent` (on the sensor layer, so no fighter volume takes it for one).
 Ref<GameObject> Volume(const char* name, const Ref<Transform>& parent, const glm::vec3& center, float radius) {
   auto object = GameObject::Create(name, parent);
+  object->set_layer(Parts::SensorLayer());
   object->AddComponent<engine::SphereCollider>(center, radius)->set_isTrigger(true);
   return object;
 }

@@ -1,6 +1,7 @@
 #include "game/gameplay/character/player/fighter_template_parts.h"
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/image.h"
@@ -13,6 +14,7 @@
 #include "game/gameplay/character/weapons/melee_attack.h"
 #include "game/gameplay/character/weapons/use_weapon_controller.h"
 #include "game/gameplay/character/animation/vfx_helper.h"
+#include "game/gameplay/character/fighter_of_collider.h"
 #include "game/ui/fight/health_bar.h"
 
 namespace Gameplay::Character::FighterTemplateParts {
@@ -35,7 +37,19 @@ Ref<GameObject> Effect(const std::string& name, const Ref<Transform>& parent, co
   return object;
 }
 
+constexpr const char* kSensorLayer = "FighterSensor";
+constexpr int kDefaultLayer = 0;
+
 }  // namespace
+
+int SensorLayer() {
+  const int sensor = engine::Layers::Define(kSensorLayer);
+  const int character = engine::Layers::Define(CharacterLayer);
+  for (int layer = 0; layer < engine::Layers::kMaxLayers; ++layer) {
+    engine::Physics::IgnoreLayerCollision(sensor, layer, layer != kDefaultLayer && layer != character);
+  }
+  return sensor;
+}
 
 Ref<Transform> Point(const std::string& name, const Ref<Transform>& parent, const glm::vec3& localPosition) {
   auto object = GameObject::Create(name, parent);
@@ -87,6 +101,7 @@ Sword AddSword(GameObject& fighter, const Ref<engine::Animator>& animator, const
   using namespace Player::Weapon::Sword;
   auto hitBox = GameObject::Create("HitBox", fighter.transformRef());
   hitBox->transform().set_localPosition(HitBoxCenter);
+  hitBox->set_layer(SensorLayer());
   hitBox->AddComponent<engine::BoxCollider>(glm::vec3(0.0f), HitBoxSize)->set_isTrigger(true);
   auto dealDamage = hitBox->AddComponent<CharacterDealDamageHitBox>();
   dealDamage->myStatus = status;

@@ -36,6 +36,13 @@ inline constexpr float HealthBarHeight = 2.4f;
 // The bar's size on the screen, in canvas pixels.
 inline constexpr glm::vec2 HealthBarSize{160.0f, 24.0f};
 
+// The layer of the fighters' trigger volumes (sight, striking distance, the sword's hit box),
+// set up in the current physics world: they meet fighters, on layer "Character" or on "Default"
+// while knocked back, and whatever lies on "Default" (a bazooka shot bursts on them), but neither
+// each other nor the map, where nothing listens and a sight volume's width would make most of
+// the world's pairs.
+int SensorLayer();
+
 struct Sword {
   engine::Ref<Player::Weapon::Sword::MeleeAttack> meleeAttack;
   engine::Ref<Player::Weapon::Sword::AttackEventMethod> attackEvents;
