@@ -28,7 +28,7 @@ std::string ShownText(const std::string& path) {
 }  // namespace
 
 Autopilot::Autopilot(int fights, std::uint32_t seed, GameAccount& account)
-    : fights_(fights), random_(seed), account_(account), fightPilot_(seed) {}
+    : fights_(fights), random_(seed), account_(account), fightPilot_(seed), shopper_(account) {}
 
 void Autopilot::Update() {
   WatchSearch();
@@ -58,6 +58,11 @@ bool Autopilot::Press(const std::string& button, const std::string& told) {
 }
 
 bool Autopilot::InLobby() {
+  if (shopping_) {
+    if (shopper_.Step()) return true;
+    if (!shopper_.done()) return false;
+    shopping_ = false;
+  }
   if (!Finger::CanTap("StartBattleButton/OpenBtn")) return false;
   if (inFight_ && !sawFight_) return false;  // the home screen is still on its way out
   if (inFight_) {
@@ -66,10 +71,18 @@ bool Autopilot::InLobby() {
     ++played_;
     account_.Say("back in the lobby after fight " + std::to_string(played_));
   }
+  if (!shopped_) {
+    // Every visit first spends what there is to spend.
+    shopped_ = true;
+    shopping_ = true;
+    shopper_.Begin();
+    return shopper_.Step();
+  }
   if (played_ >= fights_) return false;
   revivesThisFight_ = 0;
   victoryPressedAt_ = -1.0;
   inFight_ = Press("StartBattleButton/OpenBtn", "fight " + std::to_string(played_ + 1) + ": battle pressed");
+  shopped_ = !inFight_;
   return inFight_;
 }
 
@@ -128,7 +141,7 @@ bool Autopilot::OnVictory() {
                              ShownText("VictoryRewardByRank/Coin/Amount") + " coins, " +
                              ShownText("VictoryRewardByRank/Diamond/Amount") + " diamonds";
   if (canDouble && std::bernoulli_distribution(0.5)(random_)) {
-    return Press("VictoryScreen/WatchAdsBtn", result + "; the reward doubled by a rewarded ad");
+    return Press("VictoryScreen/WatchAdsBtn", result + "; the double asked for by a rewarded ad");
   }
   return Press("VictoryScreen/NoBtn", result + "; reward taken");
 }

@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "app/autopilot/fight_autopilot.h"
+#include "app/autopilot/lobby_shopper.h"
 #include "app/game_account.h"
 
 namespace app {
 
-// Plays the game as a person would, through what is on screen only: in the lobby it presses the
-// battle button; in a fight it moves and strikes with the fight pilot, takes the revive offer once (a rewarded ad) and declines it the
-// second time; on the victory screen it reads the place and kills, and doubles the reward by an
-// ad or declines, by a seeded coin toss; back in the lobby it goes again until it has played its
-// fights. It waits half a second between presses, as a hand would.
+// Plays the game as a person would, through what is on screen only: on each visit to the lobby it
+// first spends what it has (see LobbyShopper), then presses the battle button; in a fight it moves
+// and strikes with the fight pilot, takes the revive offer once (a rewarded ad) and declines it
+// the second time; on the victory screen it reads the place and kills, and doubles the reward by
+// an ad or declines, by a seeded coin toss; back in the lobby it goes again until it has played
+// its fights, and spends once more before the game quits. It waits half a second between presses,
+// as a hand would.
 class Autopilot {
  public:
   Autopilot(int fights, std::uint32_t seed, GameAccount& account);
@@ -22,7 +25,7 @@ class Autopilot {
   // Each frame, after the game's step.
   void Update();
   // Back in the lobby after the last fight.
-  bool done() const { return played_ >= fights_ && !inFight_; }
+  bool done() const { return played_ >= fights_ && !inFight_ && shopped_ && !shopping_; }
   // Why it cannot go on (nothing to press for too long); empty while it can.
   const std::string& stuck() const { return stuck_; }
   int played() const { return played_; }
@@ -39,6 +42,9 @@ class Autopilot {
   std::mt19937 random_;
   GameAccount& account_;
   FightAutopilot fightPilot_;
+  LobbyShopper shopper_;
+  bool shopped_ = false;   // this lobby visit's spending is begun
+  bool shopping_ = false;  // and not over yet
   int played_ = 0;
   bool inFight_ = false;  // the battle was pressed and the lobby has not been seen again
   bool sawFight_ = false;  // the fight's screen has been seen since

@@ -17,24 +17,40 @@ glm::vec2 Centre(const engine::Button& button) {
   return glm::vec2((corners[0] + corners[2]) * 0.5f);
 }
 
+bool Reachable(const engine::Button& button, const std::string& name) {
+  if (!button.isActiveAndEnabled() || !button.interactable() || !MatchesPath(button.owner(), name)) return false;
+  const engine::Ref<engine::Component> hit = engine::PointerInput::HitTest(Centre(button));
+  return hit && &hit->owner() == &button.owner();
+}
+
 }  // namespace
 
 engine::Ref<engine::Button> Finger::Find(const std::string& name) {
   for (const auto& button : engine::FindObjectsOfType<engine::Button>()) {
-    if (!button->isActiveAndEnabled() || !button->interactable() || !MatchesPath(button->owner(), name)) continue;
-    const engine::Ref<engine::Component> hit = engine::PointerInput::HitTest(Centre(*button));
-    if (hit && &hit->owner() == &button->owner()) return button;
+    if (Reachable(*button, name)) return button;
   }
   return {};
+}
+
+std::vector<engine::Ref<engine::Button>> Finger::FindAll(const std::string& name) {
+  std::vector<engine::Ref<engine::Button>> found;
+  for (const auto& button : engine::FindObjectsOfType<engine::Button>()) {
+    if (Reachable(*button, name)) found.push_back(button);
+  }
+  return found;
 }
 
 bool Finger::Tap(const std::string& name) {
   const engine::Ref<engine::Button> button = Find(name);
   if (!button) return false;
-  const glm::vec2 at = Centre(*button);
+  Tap(*button);
+  return true;
+}
+
+void Finger::Tap(const engine::Button& button) {
+  const glm::vec2 at = Centre(button);
   engine::PointerInput::Down(kFingerId, at);
   engine::PointerInput::Up(kFingerId, at);
-  return true;
 }
 
 }  // namespace app

@@ -11,8 +11,9 @@ namespace engine {
 
 class RectTransform;
 
-// Lays its children out in sibling order. Headless, only the order is kept: Elements() is what a
-// window would place, and the settings say how.
+// Lays its active children out in sibling order, `spacing` apart, once a frame after Update:
+// each child is anchored and placed within the group's rectangle; children that do not fit run
+// past its edge (there is no scrolling).
 class LayoutGroup : public Component {
  public:
   float spacing() const { return spacing_; }
@@ -20,15 +21,37 @@ class LayoutGroup : public Component {
 
   // Active RectTransform children in sibling order.
   std::vector<Ref<RectTransform>> Elements() const;
+  // Places the elements now.
+  void Arrange();
+
+ protected:
+  void LateUpdate() override { Arrange(); }
+  // Where element `index` goes: its anchor (and pivot), and its offset from that corner.
+  struct Slot {
+    glm::vec2 anchor;
+    glm::vec2 position;
+  };
+  virtual Slot SlotOf(int index, glm::vec2 next) const = 0;
+  // The size the group gives an element; by default its own.
+  virtual glm::vec2 SizeOf(const RectTransform& element) const;
 
  private:
   float spacing_ = 0.0f;
 };
 
-class HorizontalLayoutGroup : public LayoutGroup {};
+// Left to right, centred vertically.
+class HorizontalLayoutGroup : public LayoutGroup {
+ protected:
+  Slot SlotOf(int index, glm::vec2 next) const override;
+};
 
-class VerticalLayoutGroup : public LayoutGroup {};
+// Top to bottom, centred horizontally.
+class VerticalLayoutGroup : public LayoutGroup {
+ protected:
+  Slot SlotOf(int index, glm::vec2 next) const override;
+};
 
+// Cells of `cellSize`, row by row from the top left.
 class GridLayoutGroup : public LayoutGroup {
  public:
   glm::vec2 cellSize() const { return cellSize_; }
@@ -36,6 +59,10 @@ class GridLayoutGroup : public LayoutGroup {
   // Cells per row; 0 fits as many as the width allows.
   int columns() const { return columns_; }
   void set_columns(int columns) { columns_ = columns; }
+
+ protected:
+  Slot SlotOf(int index, glm::vec2 next) const override;
+  glm::vec2 SizeOf(const RectTransform& /*element*/) const override { return cellSize_; }
 
  private:
   glm::vec2 cellSize_{100.0f, 100.0f};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -37,7 +38,7 @@ TEST_F(WholeGameTest, BootsIntoTheLobbyAndTheSecondLaunchIsToldFromTheSavedSetti
   ASSERT_EQ(first.status, 0) << first.err;
   for (const char* told : {"scene 0 Boot loaded", "scene 1 Loading loaded", "ad SDK started", "scene 2 Lobby loaded",
                            "reported \"open_app\"", "scene 0 unloaded", "scene 1 unloaded", "boot done",
-                           "the game quits", "profile: Player"}) {
+                           "lobby: the first-equip tutorial's part worn", "the game quits", "profile: Player"}) {
     EXPECT_NE(first.out.find(told), std::string::npos) << told;
   }
   // The very first launch shows no app-open ad; the next one counts the first from the settings.
@@ -66,7 +67,8 @@ TEST_F(WholeGameTest, NoSdkKeyOrAdUnitReachesTheAccount) {
 }
 
 // Three fights played by the autopilot with a fixed seed: a normal quit (no error line logged, or
-// the run would end with status 1), and the saved profile is the one the account ends with.
+// the run would end with status 1), and the saved profile is the one the account ends with,
+// holding what the autopilot bought and claimed in the lobby.
 TEST_F(WholeGameTest, ThreeFightsEndInTheLobbyAndTheSavedProfileIsTheOneTold) {
   const Outcome run = RunGame({"--fights", "3", "--seed", "7"});
   ASSERT_EQ(run.status, 0) << run.err << run.out;
@@ -82,7 +84,35 @@ TEST_F(WholeGameTest, ThreeFightsEndInTheLobbyAndTheSavedProfileIsTheOneTold) {
   EXPECT_EQ(profile["CoinArchived"].get<int>(), std::stoi(told[1]));
   EXPECT_EQ(profile["DiamondArchived"].get<int>(), std::stoi(told[2]));
   EXPECT_EQ(profile["TrophyPoint"].get<int>(), std::stoi(told[3]));
-  EXPECT_EQ(profile["OwnedSwords"].size(), 1u);
+
+  // Every purchase and claim the account tells is in the saved profile, and this seed makes some.
+  int spent = 0;
+  const std::regex upgrade(R"(lobby: (Health|Damage|Speed) upgrade bought \(Upgrade to level (\d+)\))");
+  for (std::sregex_iterator it(run.out.begin(), run.out.end(), upgrade), end; it != end; ++it, ++spent) {
+    const std::string key = (*it)[1] == "Health" ? "HpUpgradeLevel" : std::string((*it)[1]) + "UpgradeLevel";
+    EXPECT_GE(profile[key].get<int>(), std::stoi((*it)[2])) << (*it)[0];
+  }
+  const auto holds = [](const nlohmann::json& list, const char* field, const nlohmann::json& value) {
+    return std::any_of(list.begin(), list.end(), [&](const nlohmann::json& item) { return item[field] == value; });
+  };
+  const std::regex part(R"(lobby: body part (\w+) bought)");
+  for (std::sregex_iterator it(run.out.begin(), run.out.end(), part), end; it != end; ++it, ++spent) {
+    EXPECT_TRUE(holds(profile["OwnedBodyParts"], "IconName", std::string((*it)[1]))) << (*it)[0];
+  }
+  const std::regex sword(R"(lobby: \w+ sword (\d+) )");
+  for (std::sregex_iterator it(run.out.begin(), run.out.end(), sword), end; it != end; ++it, ++spent) {
+    // The sword's picture is named by its id + 1.
+    EXPECT_TRUE(holds(profile["OwnedSwords"], "WeaponID", std::stoi((*it)[1]) - 1)) << (*it)[0];
+  }
+  int claims = 0;
+  const std::regex claim(R"(lobby: trophy-road reward at (\d+) trophy points claimed)");
+  for (std::sregex_iterator it(run.out.begin(), run.out.end(), claim), end; it != end; ++it, ++claims) {
+    const auto& claimed = profile["ListRankUnlockReward"];
+    EXPECT_NE(std::find(claimed.begin(), claimed.end(), std::stoi((*it)[1])), claimed.end()) << (*it)[0];
+  }
+  EXPECT_GT(spent, 0) << run.out;
+  EXPECT_GT(claims, 0) << run.out;
+  EXPECT_EQ(profile["ListRankUnlockReward"].size(), static_cast<std::size_t>(claims));
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ LobbyScreens LobbyScreens::Build(const Ref<engine::Transform>& root) {
   lobby.fighterStatusUI->owner().SetActive(false);
   lobby.upgradeStatus = UI::Popup::UpgradeStatus::UpgradeTemplates::BuildPopup(root);
   const auto home = Home::HomeTemplates::BuildScreen(root, lobby.upgradeStatus);
+  // The popup opens over the home screen, so it is drawn after it.
+  lobby.upgradeStatus->transform().SetAsLastSibling();
   lobby.home = home.screen;
   lobby.animalMix = AnimalMix::AnimalMixTemplates::BuildScreen(root, lobby.fighterStatusUI);
   lobby.swordCollection = SwordCollection::SwordCollectionTemplates::BuildScreen(root, lobby.fighterStatusUI);

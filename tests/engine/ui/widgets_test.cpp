@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -133,6 +134,45 @@ TEST_F(WidgetsTest, LayoutGroupKeepsActiveChildrenInSiblingOrder) {
   std::vector<std::string> names;
   for (const auto& element : layout->Elements()) names.push_back(element->name());
   EXPECT_EQ(names, (std::vector<std::string>{"C", "A"}));
+}
+
+// Lower-left and upper-right corners of an element on screen.
+std::pair<glm::vec2, glm::vec2> Corners(const engine::RectTransform& rect) {
+  const auto corners = rect.GetWorldCorners();
+  return {glm::vec2(corners[0]), glm::vec2(corners[2])};
+}
+
+TEST_F(WidgetsTest, LayoutGroupsPlaceTheirElementsOneAfterAnother) {
+  // Lists of 100 x 100 with elements of 40 x 20 and 30 x 10, 5 apart; a grid cell is 40 x 30.
+  auto vertical = Widget("Column");
+  auto horizontal = Widget("Row");
+  auto grid = Widget("Grid");
+  vertical->AddComponent<engine::VerticalLayoutGroup>()->set_spacing(5.0f);
+  horizontal->AddComponent<engine::HorizontalLayoutGroup>()->set_spacing(5.0f);
+  auto cells = grid->AddComponent<engine::GridLayoutGroup>();
+  cells->set_spacing(5.0f);
+  cells->set_cellSize({40.0f, 30.0f});
+  std::vector<engine::RectTransform*> placed;
+  for (const auto& list : {vertical, horizontal, grid}) {
+    for (const glm::vec2 size : {glm::vec2(40.0f, 20.0f), glm::vec2(30.0f, 10.0f), glm::vec2(40.0f, 20.0f)}) {
+      placed.push_back(&Element(list->transformRef(), "Item", {0.2f, 0.7f}, {0.2f, 0.7f}, size));
+    }
+  }
+  runtime.Step();
+
+  const glm::vec2 lower = Corners(*vertical->transformRef().As<engine::RectTransform>()).first;
+  const glm::vec2 top = lower + glm::vec2(0.0f, 100.0f);
+  // Down the column from its top, each centred across.
+  EXPECT_EQ(Corners(*placed[0]), std::pair(top + glm::vec2(30.0f, -20.0f), top + glm::vec2(70.0f, 0.0f)));
+  EXPECT_EQ(Corners(*placed[1]), std::pair(top + glm::vec2(35.0f, -35.0f), top + glm::vec2(65.0f, -25.0f)));
+  EXPECT_EQ(Corners(*placed[2]).second.y, top.y - 40.0f);
+  // Along the row from its left, each centred up and down.
+  EXPECT_EQ(Corners(*placed[3]), std::pair(lower + glm::vec2(0.0f, 40.0f), lower + glm::vec2(40.0f, 60.0f)));
+  EXPECT_EQ(Corners(*placed[4]), std::pair(lower + glm::vec2(45.0f, 45.0f), lower + glm::vec2(75.0f, 55.0f)));
+  // Two cells fit across 100; the third starts the next row. Cells take the cell's size.
+  EXPECT_EQ(Corners(*placed[6]), std::pair(top + glm::vec2(0.0f, -30.0f), top + glm::vec2(40.0f, 0.0f)));
+  EXPECT_EQ(Corners(*placed[7]), std::pair(top + glm::vec2(45.0f, -30.0f), top + glm::vec2(85.0f, 0.0f)));
+  EXPECT_EQ(Corners(*placed[8]), std::pair(top + glm::vec2(0.0f, -65.0f), top + glm::vec2(40.0f, -35.0f)));
 }
 
 TEST_F(WidgetsTest, UiParticlePlaysForItsDurationAndStopsWhenHidden) {

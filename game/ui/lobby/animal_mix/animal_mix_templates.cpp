@@ -1,6 +1,6 @@
 #include "game/ui/lobby/animal_mix/animal_mix_templates.h"
 
-#include "engine/ui/layout_group.h"
+#include "game/ui/fight/ui_elements.h"
 #include "game/ui/lobby/animal_mix/body_part_item.h"
 #include "game/ui/lobby/animal_mix/item_button/body_part_item_condition_buttons.h"
 #include "game/ui/lobby/animal_mix/item_button/body_part_item_equipped_button.h"
@@ -22,9 +22,12 @@ using engine::Transform;
 using namespace Item;
 using namespace Item::ItemButton;
 using namespace UI::Templates;
+using UI::Screen::Elements::Place;
+
+constexpr glm::vec2 kCardSize{300.0f, 380.0f};
 
 Ref<GameObject> BuildCard(const Ref<Transform>& parent, const TemplateSprites& sprites) {
-  auto root = Element("BodyPartItem", parent, {300.0f, 380.0f});
+  auto root = Element("BodyPartItem", parent, kCardSize);
   auto card = root->AddComponent<BodyPartItem>();
   const auto at = root->transformRef();
   card->rarityPanel = ImageElement("RarityPanel", at, sprites);
@@ -54,12 +57,14 @@ Ref<GameObject> BuildCard(const Ref<Transform>& parent, const TemplateSprites& s
 }
 
 // A tab: its button and its page with the scrolled list of cards.
-Ref<GameObject> Tab(const char* name, const char* sprite, const Ref<Transform>& parent, const TemplateSprites& sprites,
-                    Ref<engine::Button>& button, Ref<Transform>& content) {
+Ref<GameObject> Tab(const char* name, const char* sprite, float across, const Ref<Transform>& parent,
+                    const TemplateSprites& sprites, Ref<engine::Button>& button, Ref<Transform>& content) {
   button = ButtonElement(std::string(name) + "TabButton", parent, sprites, sprite);
+  Place(button->gameObject(), {across, 0.85f}, {300.0f, 120.0f});
   auto page = Element(std::string(name) + "Tab", parent, {1000.0f, 1100.0f});
+  Place(page, {0.5f, 0.45f}, {1000.0f, 1100.0f});
   auto list = Element("Content", page->transformRef(), {1000.0f, 1100.0f});
-  list->AddComponent<engine::GridLayoutGroup>();
+  CardGrid(*list, kCardSize);
   content = list->transformRef();
   return page;
 }
@@ -80,9 +85,10 @@ Ref<AnimalMixScreen> AnimalMixTemplates::BuildScreen(const Ref<Transform>& paren
   const auto at = root->transformRef();
   screen->bodyPartItemTemplate = BodyPartCard();
   screen->fighterStatusUI = fighterStatusUI;
-  screen->commonTabObj = Tab("Common", "tab_common", at, sprites, screen->realCommonBtn, screen->commonItemContent);
-  screen->mythTabObj = Tab("Myth", "tab_myth", at, sprites, screen->realMythButton, screen->mythItemContent);
+  screen->commonTabObj = Tab("Common", "tab_common", 0.3f, at, sprites, screen->realCommonBtn, screen->commonItemContent);
+  screen->mythTabObj = Tab("Myth", "tab_myth", 0.7f, at, sprites, screen->realMythButton, screen->mythItemContent);
   screen->backBtn = ButtonElement("Back", at, sprites, "btn_back");
+  Place(screen->backBtn->gameObject(), {0.1f, 0.95f}, {140.0f, 140.0f});
 
   auto tutorialObject = Element("DefaultBodyPartEquippedTutorial", at, {1080.0f, 1920.0f});
   auto tutorial = tutorialObject->AddComponent<Tutorial::TutorialToAnimalMixScreen::DefaultBodyPartEquippedTutorial>();

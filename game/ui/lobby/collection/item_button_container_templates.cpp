@@ -11,6 +11,11 @@ engine::Ref<Container> AddContainer(engine::GameObject& card) {
   auto container = card.AddComponent<Container>();
   auto action = [&card](const char* name) {
     auto object = engine::GameObject::CreateWith<engine::RectTransform>(name, card.transformRef());
+    // At the foot of the card, over its pictures.
+    auto rect = object->transformRef().As<engine::RectTransform>();
+    rect->set_anchorMin({0.5f, 0.15f});
+    rect->set_anchorMax({0.5f, 0.15f});
+    rect->set_sizeDelta({260.0f, 100.0f});
     object->SetActive(false);
     return object;
   };

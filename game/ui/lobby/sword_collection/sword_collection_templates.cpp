@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/layout_group.h"
+#include "game/ui/fight/ui_elements.h"
 #include "game/ui/lobby/collection/item_button_container_templates.h"
 #include "game/ui/lobby/sword_collection/item_button/sword_item_condition_buttons.h"
 #include "game/ui/lobby/sword_collection/item_button/sword_item_owned_button.h"
@@ -23,9 +23,12 @@ using engine::Transform;
 using namespace Item;
 using namespace Item::ItemButton;
 using namespace UI::Templates;
+using UI::Screen::Elements::Place;
+
+constexpr glm::vec2 kCardSize{300.0f, 420.0f};
 
 Ref<GameObject> BuildCard(const Ref<Transform>& parent, const TemplateSprites& sprites) {
-  auto root = Element("SwordItem", parent, {300.0f, 420.0f});
+  auto root = Element("SwordItem", parent, kCardSize);
   auto card = root->AddComponent<SwordItem>();
   const auto at = root->transformRef();
   card->rarityPanel = ImageElement("RarityPanel", at, sprites);
@@ -70,9 +73,11 @@ Ref<SwordCollectionScreen> SwordCollectionTemplates::BuildScreen(
   screen->swordItemTemplate = SwordCard();
   screen->fighterStatusUI = fighterStatusUI;
   auto list = Element("Content", at, {1000.0f, 1300.0f});
-  list->AddComponent<engine::GridLayoutGroup>();
+  Place(list, {0.5f, 0.45f}, {1000.0f, 1300.0f});
+  CardGrid(*list, kCardSize);
   screen->itemContent = list->transformRef();
   screen->backBtn = ButtonElement("Back", at, sprites, "btn_back");
+  Place(screen->backBtn->gameObject(), {0.1f, 0.95f}, {140.0f, 140.0f});
   root->SetActive(false);
   return screen;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/engine.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "game/ui/lobby/templates/template_elements.h"
 
@@ -35,6 +36,13 @@ void CardConditionLabel(const engine::Ref<engine::GameObject>& object, const Tem
                         const char* text) {
   ImageElement("Panel", object->transformRef(), sprites, "panel_condition");
   object->AddComponent<Button>()->conditionTxt = TextElement("Condition", object->transformRef(), text);
+}
+
+// The list of a collection's cards: a grid of `cardSize` cells, 20 canvas units apart.
+inline void CardGrid(engine::GameObject& list, glm::vec2 cardSize) {
+  auto grid = list.AddComponent<engine::GridLayoutGroup>();
+  grid->set_cellSize(cardSize);
+  grid->set_spacing(20.0f);
 }
 
 }  // namespace UI::Templates

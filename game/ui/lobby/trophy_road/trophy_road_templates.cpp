@@ -7,6 +7,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/atlas_loader.h"
+#include "game/ui/fight/ui_elements.h"
 #include "game/ui/lobby/atlas_sprite.h"
 #include "game/ui/lobby/chest/chest_param.h"
 #include "game/ui/lobby/trophy_road/milestone_body_part.h"
@@ -23,6 +24,8 @@ using engine::GameObject;
 using engine::Ref;
 using engine::RectTransform;
 using engine::Transform;
+using UI::Screen::Elements::Fill;
+using UI::Screen::Elements::Place;
 
 engine::SpritePtr Placeholder(const std::string& name) {
   return std::make_shared<const engine::Sprite>(engine::Sprite{name, "TrophyRoad", 120.0f, 120.0f});
@@ -55,7 +58,10 @@ Ref<engine::Slider> SliderElement(const Ref<Transform>& parent, Ref<GameObject>&
 // The amount text of coins and diamonds.
 void AddKindParts(Milestone& /*milestone*/) {}
 Ref<engine::Text> AmountText(const Milestone& milestone) {
-  return TextElement("RewardText", milestone.gift->transformRef());
+  auto text = TextElement("RewardText", milestone.gift->transformRef());
+  // Under the gift, clear of the claim button's centre.
+  Place(text->gameObject(), {0.5f, 0.0f}, {160.0f, 30.0f});
+  return text;
 }
 void AddKindParts(MilestoneCoin& milestone) { milestone.textReward = AmountText(milestone); }
 void AddKindParts(MilestoneDiamond& milestone) { milestone.textReward = AmountText(milestone); }
@@ -67,6 +73,7 @@ std::shared_ptr<const engine::SpriteAtlas> RewardAtlas() {
 template <class Kind>
 Ref<GameObject> BuildMilestone(const Ref<Transform>& parent, const std::string& kindName) {
   auto root = Element("Milestone" + kindName, parent);
+  root->transformRef().As<RectTransform>()->set_sizeDelta({1000.0f, 180.0f});
   auto milestone = root->AddComponent<Kind>();
 
   milestone->sliderBg = Element("SliderBg", root->transformRef());
@@ -84,7 +91,9 @@ Ref<GameObject> BuildMilestone(const Ref<Transform>& parent, const std::string& 
   milestone->imageBgDone = Placeholder("bg_gift_done");
 
   milestone->textTrophyPoint = TextElement("TrophyPoint", root->transformRef());
+  Place(milestone->textTrophyPoint->gameObject(), {0.25f, 0.5f}, {200.0f, 60.0f});
   milestone->imageIconsRank = ImageElement("IconRank", root->transformRef(), "");
+  Place(milestone->imageIconsRank->gameObject(), {0.08f, 0.5f}, {120.0f, 120.0f});
   AddKindParts(*milestone);
   return root;
 }
@@ -120,6 +129,7 @@ engine::Prefab TrophyRoadTemplates::DiamondMilestone() { return MilestonePrefab<
 Ref<TrophyRoadScreen> TrophyRoadTemplates::BuildScreen(const Ref<Transform>& parent,
                                                       const Ref<TrophyRoadButton>& button) {
   auto root = Element("TrophyRoadScreen", parent);
+  Fill(root);
   auto screen = root->AddComponent<TrophyRoadScreen>();
   screen->milestoneCoin = CoinMilestone();
   screen->milestoneChest = ChestMilestone();
@@ -128,6 +138,7 @@ Ref<TrophyRoadScreen> TrophyRoadTemplates::BuildScreen(const Ref<Transform>& par
   screen->milestoneDiamond = DiamondMilestone();
 
   auto column = Element("Milestones", root->transformRef());
+  Place(column, {0.5f, 0.45f}, {1000.0f, 1600.0f});
   column->AddComponent<engine::VerticalLayoutGroup>();
   screen->posSpawnParent = column->transformRef();
   screen->expStatus = Element("ExpStatus", root->transformRef());
@@ -139,7 +150,9 @@ Ref<TrophyRoadScreen> TrophyRoadTemplates::BuildScreen(const Ref<Transform>& par
   screen->imageChessGiant = AtlasSprite(atlas, "chest_giant");
   screen->imageBgGiftGold = Placeholder("bg_gift_gold");
 
-  auto close = Element("CloseBtn", root->transformRef())->AddComponent<engine::Button>();
+  auto closeObject = Element("CloseBtn", root->transformRef());
+  Place(closeObject, {0.9f, 0.95f}, {120.0f, 120.0f});
+  auto close = closeObject->AddComponent<engine::Button>();
   close->onClick().AddPersistentListener(screen, &TrophyRoadScreen::CloseTrophyRoadScreen);
   return screen;
 }
@@ -148,15 +161,21 @@ Ref<TrophyRoadButton> TrophyRoadTemplates::BuildButton(const Ref<Transform>& par
   auto root = Element("TrophyRoadButton", parent);
   auto button = root->AddComponent<TrophyRoadButton>();
   const auto at = root->transformRef();
+  // The panel is the button; the badge, points, bar and next reward sit on it, clear of its centre.
   button->panelImg = ImageElement("Panel", at, "panel_waiting");
+  Fill(button->panelImg->gameObject());
   button->openBtn = button->panelImg->owner().AddComponent<engine::Button>();
   button->giftPanelImg = ImageElement("GiftPanel", at, "gift_panel_waiting");
+  Place(button->giftPanelImg->gameObject(), {0.9f, 0.5f}, {150.0f, 150.0f});
   button->objReward = Element("Reward", button->giftPanelImg->owner().transformRef());
   button->imageReward = ImageElement("RewardImage", button->objReward->transformRef(), "");
   button->imageRank = ImageElement("Rank", at, "");
+  Place(button->imageRank->gameObject(), {0.1f, 0.5f}, {120.0f, 120.0f});
   button->textTrophyPoint = TextElement("TrophyPoint", at);
+  Place(button->textTrophyPoint->gameObject(), {0.5f, 0.8f}, {300.0f, 50.0f});
   Ref<GameObject> handle;
   button->slider = SliderElement(at, handle);
+  Place(button->slider->gameObject(), {0.5f, 0.2f}, {400.0f, 30.0f});
   button->notiIcon = Element("Noti", at);
   button->notiIcon->SetActive(false);
   button->panelSprites = {Placeholder("panel_waiting"), Placeholder("panel")};
