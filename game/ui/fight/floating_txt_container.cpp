@@ -27,7 +27,9 @@ void FloatingTxtContainer::Display(const glm::vec3& posTxt, const std::string& t
   SetTxtPos(*obj, posTxt + kTextOffsetUp * glm::vec3(0.0f, 1.0f, 0.0f));
   obj->owner().SetActive(false);
   txtCount = (txtCount + 1) % static_cast<int>(showThenDisappearTxtList.size());
-  StartCoroutine(ShowAtEndOfFrame(obj));
+  // While the fight's text layer is down (a fighter healed on its spawn point before the fight
+  // shows) the number stays hidden: no one would see it, and a hidden pool runs no routine.
+  if (isActiveAndEnabled()) StartCoroutine(ShowAtEndOfFrame(obj));
 }
 
 engine::Routine FloatingTxtContainer::ShowAtEndOfFrame(engine::Ref<engine::RectTransform> obj) {

@@ -18,7 +18,9 @@ void StatusTxtContainer::DisplayKillStatusTxt() {
 
   const auto banner = killStatus[static_cast<std::size_t>(index)];
   banner->owner().SetActive(false);
-  StartCoroutine(ShowAtEndOfFrame(banner));
+  // While the fight's text layer is down (a shot in flight kills after the player's death) the
+  // banner stays hidden: a hidden container runs no routine.
+  if (isActiveAndEnabled()) StartCoroutine(ShowAtEndOfFrame(banner));
 
   stopKillingSpreeTween.Kill();
   stopKillingSpreeTween = engine::TweenInt(SpreeWindowSeconds, 0, SpreeWindowSeconds, [](int) {}, Self())
