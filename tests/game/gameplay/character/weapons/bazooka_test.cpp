@@ -8,12 +8,17 @@
 #include "game/gameplay/arena/items/item_templates.h"
 #include "game/gameplay/arena/items/shield_item.h"
 #include "game/gameplay/character/player/player.h"
+#include "game/gameplay/character/status/character_level_controller.h"
 #include "game/gameplay/character/status/character_status.h"
 #include "game/gameplay/character/weapons/bazooka/bazooka_attack.h"
 #include "game/gameplay/character/weapons/bazooka/bazooka_projectile.h"
 #include "game/gameplay/character/weapons/character_deal_damage_hit_box.h"
 #include "game/gameplay/character/weapons/use_weapon_controller.h"
+#include "game/ui/fight/in_fight_screen.h"
+#include "game/ui/fight/kill_count_txt.h"
 #include "game/ui/fight/revive/revive_screen.h"
+#include "game/ui/fight/start_fight_prepare_screen.h"
+#include "game/ui/fight/status_txt_container.h"
 #include "tests/game/gameplay/arena/level/fight_scene_fixture.h"
 
 namespace {
@@ -103,6 +108,30 @@ TEST_F(BazookaTest, AShotExplodesAfterTwentyUnitsAndItsBlastHurtsOneFighterWithi
     EXPECT_FALSE(bot->characterStatus->shieldOnCharacter);
     runtime.Step();
   }
+}
+
+TEST_F(BazookaTest, ABlastThatKillsABotCountsOnTheHudAndGivesThePlayerTheKillShare) {
+  const auto hud = Manager::UIManager::Instance()->GetUI<UI::Screen::InFight::InFightScreen>("InFightScreen");
+  const auto texts = Manager::UIManager::Instance()->GetUI<UI::Screen::TextDisplay::StartFightPrepareScreen>(
+      "StartFightPrepareScreen");
+  ASSERT_EQ(hud->killCountTxt->GetKillCount(), 0);
+  auto bot = Bots()[0];
+  bot->owner().SetActive(true);
+  bot->characterStatus->MinusHealth = bot->characterStatus->Health - 20;  // one blast left in it
+  const int exp = ThePlayer()->characterLevelController->Exp;
+
+  auto projectile = bazooka->bazookaProjectiles.front();
+  projectile->transform().SetParent({}, true);
+  projectile->transform().set_position(bot->transform().position() + glm::vec3(1.5f, 1.0f, 0.0f));
+  projectile->canDealDamage = true;
+  projectile->DealDamage();
+  runtime.Step();
+
+  EXPECT_FALSE(bot);
+  EXPECT_EQ(hud->killCountTxt->GetKillCount(), 1);
+  EXPECT_EQ(hud->killCountTxt->killCountTxt->text(), "KILLED: 1");
+  EXPECT_EQ(texts->statusTxtContainer->killCount, 1);  // the first kill of a spree
+  EXPECT_EQ(ThePlayer()->characterLevelController->Exp, exp + 3);  // 0.3 of the first gap of 10
 }
 
 }  // namespace
