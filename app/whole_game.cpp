@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "game/core/boot/scene_index.h"
 #include "game/core/observer.h"
+#include "game/core/random_util.h"
 #include "game/data/atlas_loader.h"
 #include "game/data/cache_in_game.h"
 #include "game/data/user_local_data.h"
@@ -64,6 +65,7 @@ class GameProcessState {
     Data::CacheInGame::SetInstance(nullptr);
     Data::AtlasLoader::SetInstance(nullptr);
     Utils::Pattern::Observer::SetInstance(nullptr);
+    Utils::RandomUtil::Forget();
   }
 };
 

@@ -1,5 +1,5 @@
-// The whole game headless as the arena command runs it: boot, lobby, the autopilot's fights and
-// the quit that saves. Counters: game seconds per CPU second of the run, and the process's peak
+// The whole game headless as the arena command runs it with a fixed seed: boot, lobby, the
+// autopilot's fights and lobby visits, and the quit that saves (the argument: how many fights). Counters: game seconds per CPU second of the run, and the process's peak
 // resident memory (run this benchmark alone for a meaningful peak).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -36,7 +36,7 @@ void BM_WholeGame(benchmark::State& state) {
     std::ostringstream out;
     std::ostringstream err;
     const double cpuBefore = CpuSeconds();
-    const int status = app::Run({"--fights", fights, "--data-dir", dataDir.path().string()}, out, err);
+    const int status = app::Run({"--fights", fights, "--seed", "7", "--data-dir", dataDir.path().string()}, out, err);
     cpuSeconds += CpuSeconds() - cpuBefore;
     if (status != 0) {
       state.SkipWithError(("the game did not finish: " + err.str()).c_str());
@@ -49,6 +49,6 @@ void BM_WholeGame(benchmark::State& state) {
   state.counters["game_s_per_cpu_s"] = cpuSeconds > 0.0 ? gameSeconds / cpuSeconds : 0.0;
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_WholeGame)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_WholeGame)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

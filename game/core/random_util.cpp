@@ -1,15 +1,35 @@
 #include "game/core/random_util.h"
 
+#include <optional>
+
 namespace Utils {
 
-engine::SystemRandom& RandomUtil::random() {
-  static engine::SystemRandom generator;
+namespace {
+
+std::optional<engine::SystemRandom>& RandomSlot() {
+  static std::optional<engine::SystemRandom> generator;
   return generator;
 }
 
-engine::SystemRandom& RandomUtil::rd() {
-  static engine::SystemRandom generator;
+std::optional<engine::SystemRandom>& RdSlot() {
+  static std::optional<engine::SystemRandom> generator;
   return generator;
+}
+
+engine::SystemRandom& MadeOnFirstUse(std::optional<engine::SystemRandom>& slot) {
+  if (!slot) slot.emplace();
+  return *slot;
+}
+
+}  // namespace
+
+engine::SystemRandom& RandomUtil::random() { return MadeOnFirstUse(RandomSlot()); }
+
+engine::SystemRandom& RandomUtil::rd() { return MadeOnFirstUse(RdSlot()); }
+
+void RandomUtil::Forget() {
+  RandomSlot().reset();
+  RdSlot().reset();
 }
 
 bool RandomUtil::RandomBoolean() { return random().Next(0, 2) == 1; }

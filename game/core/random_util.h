@@ -17,6 +17,8 @@ class RandomUtil {
  public:
   static engine::SystemRandom& random();
   static engine::SystemRandom& rd();
+  // Drops both generators: the next draw makes them anew, as in a new process.
+  static void Forget();
 
   // random: an integer from {0, 1} is 1.
   static bool RandomBoolean();

@@ -20,6 +20,7 @@
 #include "game/gameplay/character/weapons/use_weapon_controller.h"
 #include "game/ui/fight/assign_player_to_script.h"
 #include "game/ui/fight/fight_screen_templates.h"
+#include "game/ui/fight/start_fight_prepare_screen_template.h"
 #include "tests/game/ui/fight/fight_screens_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -31,6 +32,44 @@ using engine::Ref;
 using Manager::UIManager;
 using UI::TextDisplay::StatusTxtContainer;
 using Utils::Pattern::Observer;
+
+// --- Floating numbers
+
+// The numbers a pool shows.
+std::vector<std::string> ShownNumbers(const UI::Screen::TextDisplay::FloatingTxtContainer& pool) {
+  std::vector<std::string> shown;
+  for (const auto& number : pool.showThenDisappearTxtList) {
+    if (number->owner().activeSelf()) shown.push_back(number->GetChild(0)->GetComponent<engine::Text>()->text());
+  }
+  return shown;
+}
+
+// A heal can come while the text layer is hidden (a revive, under the revive offer): nothing shows
+// then, and nothing is logged, where starting the number's routine on the hidden layer was an error.
+TEST(FloatingNumberTest, AHealShowsAtTheEndOfItsFrameAndNotAtAllWhileTheLayerIsHidden) {
+  engine::Runtime runtime;
+  testing_support::LogCapture log;
+  auto camera = GameObject::Create("Main Camera");
+  camera->set_tag(engine::Camera::kMainCameraTag);
+  camera->AddComponent<engine::Camera>();
+  auto root = GameObject::CreateWith<engine::RectTransform>("UIRoot");
+  auto screen = UI::Screen::TextDisplay::StartFightPrepareScreenTemplate::Build(root->transformRef());
+  screen->owner().SetActive(true);
+  runtime.Step();
+
+  screen->DisplayHealthTxt({0.0f, 0.0f, 5.0f}, 30);
+  EXPECT_TRUE(ShownNumbers(*screen->healthTxtContainer).empty());
+  runtime.Step();
+  EXPECT_EQ(ShownNumbers(*screen->healthTxtContainer), std::vector<std::string>{"+30"});
+
+  screen->owner().SetActive(false);
+  screen->DisplayHealthTxt({0.0f, 0.0f, 5.0f}, 40);
+  runtime.Step();
+  screen->owner().SetActive(true);
+  runtime.Step();
+  for (const auto& number : ShownNumbers(*screen->healthTxtContainer)) EXPECT_NE(number, "+40");
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
 
 // --- Kill-streak banners
 
