@@ -111,8 +111,7 @@ Ref<Enemy::Enemy> SpawnTemplateBot(const glm::vec3& position, int charId, int ra
   bot->enemyBodyPartController->ShowBodyPart(rarityDif);
   bot->enemyWeaponEquipController->ShowSword(rarityDif);
   status.RandomEnemyStatus(bot);
-  bot->healthBar->SetProgress(static_cast<float>(status.MinusHealth), static_cast<float>(status.Health),
-                              bot->characterLevelController->CurrentLevel());
+  status.RefreshHealthBar();
   return bot;
 }
 
@@ -123,8 +122,7 @@ Ref<Player::Player> SpawnPlayer(const glm::vec3& position) {
   status.CharName = Data::UserLocalData::Instance().PlayerName;
   status.UpdatePlayerStatusOnStart();
   status.charId = CommonData::MiscParam::PlayerStatusCharId;
-  player->healthBar->SetProgress(static_cast<float>(status.MinusHealth), static_cast<float>(status.Health),
-                                 player->characterLevelController->CurrentLevel());
+  status.RefreshHealthBar();
   return player;
 }
 
@@ -170,8 +168,7 @@ Ref<Enemy::Enemy> SpawnSparringBot(const SparringBot& sparring) {
   status.AssignCharacterStatusToWeaponAndMovement(true);
   status.StartFightPrepareScreen = Manager::UIManager::Instance()->GetUI<UI::Screen::TextDisplay::StartFightPrepareScreen>(
       ConstUiName::StartFightPrepareScreen);
-  bot->healthBar->SetProgress(static_cast<float>(status.MinusHealth), static_cast<float>(status.Health),
-                              bot->characterLevelController->CurrentLevel());
+  status.RefreshHealthBar();
   return bot;
 }
 
