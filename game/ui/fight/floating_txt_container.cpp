@@ -22,9 +22,6 @@ void FloatingTxtContainer::DisableAllChild() {
 }
 
 void FloatingTxtContainer::Display(const glm::vec3& posTxt, const std::string& text) {
-  // The text layer is hidden under the revive offer and after the fight, when a revive heals:
-  // the number has nowhere to show, and its routine could not start.
-  if (!isActiveAndEnabled()) return;
   engine::Ref<engine::RectTransform> obj = showThenDisappearTxtList[static_cast<std::size_t>(txtCount)];
   obj->GetChild(0)->GetComponent<engine::Text>()->set_text(text);
   SetTxtPos(*obj, posTxt + kTextOffsetUp * glm::vec3(0.0f, 1.0f, 0.0f));

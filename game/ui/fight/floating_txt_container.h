@@ -23,7 +23,7 @@ class FloatingTxtContainer : public engine::Component {
 
  protected:
   // Writes `text` into the next pooled object placed over posTxt and shows it at the end of the
-  // frame; nothing while the pool is hidden.
+  // frame.
   void Display(const glm::vec3& posTxt, const std::string& text);
   void RemapReferences(const engine::ReferenceMap& map) override { map.Remap(showThenDisappearTxtList); }
 
