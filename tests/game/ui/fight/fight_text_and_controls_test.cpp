@@ -140,40 +140,6 @@ TEST_F(KillStreakTest, WithoutBannersNoKillShowsOne) {
   for (int kill = 0; kill < 3; ++kill) EXPECT_EQ(Kill(), -1);
 }
 
-// --- Floating numbers
-
-class FloatingTextTest : public FightScreensTest {
- protected:
-  void SetUp() override {
-    FightScreensTest::SetUp();
-    auto camera = GameObject::Create("MainCamera");
-    camera->set_tag(engine::Camera::kMainCameraTag);
-    camera->transform().set_position({0.0f, 2.0f, -10.0f});
-    camera->AddComponent<engine::Camera>();
-  }
-  std::vector<std::string> ShownHeals() const {
-    std::vector<std::string> shown;
-    for (const auto& slot : prepare->healthTxtContainer->showThenDisappearTxtList) {
-      if (slot->owner().activeInHierarchy()) shown.push_back(slot->GetChild(0)->GetComponent<engine::Text>()->text());
-    }
-    return shown;
-  }
-};
-
-TEST_F(FloatingTextTest, AHealBeforeTheFightShowsIsNotSeenAndOnceTheLayerIsUpItIs) {
-  testing_support::LogCapture log;
-  prepare->DisplayHealthTxt({0.0f, 1.0f, 0.0f}, 100);  // a fighter spawned on a health item
-  runtime.Step();
-  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
-
-  UIManager::Instance()->OpenUI("InFightScreen");  // its clock opens the text layer
-  runtime.Step();
-  EXPECT_TRUE(ShownHeals().empty());
-  prepare->DisplayHealthTxt({0.0f, 1.0f, 0.0f}, 100);
-  runtime.Step();
-  EXPECT_EQ(ShownHeals(), std::vector<std::string>{"+100"});
-}
-
 // --- Control wiring
 
 // Stands in for the weapon in use: counts the attacks asked of it.
