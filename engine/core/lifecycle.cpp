@@ -13,17 +13,23 @@ void Lifecycle::Guard(std::string_view what, const std::function<void()>& call) 
   try {
     call();
   } catch (const std::exception& error) {
-    Log::Error(std::string(what) + " threw: " + error.what());
+    LogThrown(what, error.what());
   } catch (...) {
+    LogThrown(what, nullptr);
+  }
+}
+
+void Lifecycle::LogThrown(std::string_view what, const char* error) {
+  if (error != nullptr) {
+    Log::Error(std::string(what) + " threw: " + error);
+  } else {
     Log::Error(std::string(what) + " threw an unknown exception");
   }
 }
 
-namespace {
-std::string Where(const char* callback, const Component& component) {
-  return std::string(callback) + " of '" + component.name() + "'";
+void Lifecycle::LogThrown(const char* callback, const Component& component, const char* error) {
+  LogThrown(std::string(callback) + " of '" + component.name() + "'", error);
 }
-}  // namespace
 
 void Lifecycle::CollectSubtree(GameObject& root, bool onlyActive, std::vector<GameObject*>& out) {
   if (root.IsDestroyed()) return;
@@ -37,7 +43,7 @@ void Lifecycle::Awake(Component& component) {
   auto object = component.gameObject();
   if (!object || !object->activeInHierarchy()) return;
   component.awoken_ = true;
-  Guard(Where("Awake", component), [&] { component.Awake(); });
+  Guard("Awake", component, [&] { component.Awake(); });
 }
 
 void Lifecycle::Enable(Component& component) {
@@ -53,14 +59,14 @@ void Lifecycle::Enable(Component& component) {
   } else {
     Runtime::Current().QueueForStart(component);
   }
-  Guard(Where("OnEnable", component), [&] { component.OnEnable(); });
+  Guard("OnEnable", component, [&] { component.OnEnable(); });
 }
 
 void Lifecycle::Disable(Component& component) {
   if (!component.liveEnabled_) return;
   component.liveEnabled_ = false;
   Runtime::Current().NoteNotLive(component);
-  Guard(Where("OnDisable", component), [&] { component.OnDisable(); });
+  Guard("OnDisable", component, [&] { component.OnDisable(); });
 }
 
 void Lifecycle::Activate(const std::vector<GameObject*>& roots) {
@@ -120,7 +126,7 @@ void Lifecycle::DestroyObjectNow(GameObject& root) {
     auto components = object->components_;
     for (auto& component : components) {
       if (component->awoken_ && !component->IsDestroyed()) {
-        Guard(Where("OnDestroy", *component), [&] { component->OnDestroy(); });
+        Guard("OnDestroy", *component, [&] { component->OnDestroy(); });
       }
     }
   }
@@ -158,7 +164,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
   auto keep = component.shared_from_this();
   RoutineRunner::StopAll(component);
   Disable(component);
-  if (component.awoken_) Guard(Where("OnDestroy", component), [&] { component.OnDestroy(); });
+  if (component.awoken_) Guard("OnDestroy", component, [&] { component.OnDestroy(); });
   MarkDestroyed(component);
   if (auto object = component.gameObject_.lock()) {
     auto& list = object->components_;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,6 +16,10 @@ class Lifecycle {
  public:
   // Runs `call`, logging an exception instead of letting it escape: it ends only that unit.
   static void Guard(std::string_view what, const std::function<void()>& call);
+  // The same for one callback of a component, logged as "<callback> of '<name>'": the text is
+  // only built when the call throws, as callbacks run many times a frame.
+  template <class Call>
+  static void Guard(const char* callback, const Component& component, Call&& call);
 
   // Awake pass then OnEnable pass over `objects` (parent before children each).
   static void Activate(const std::vector<GameObject*>& roots);
@@ -32,6 +38,19 @@ class Lifecycle {
 
  private:
   static void MarkDestroyed(Component& component);
+  static void LogThrown(std::string_view what, const char* error);
+  static void LogThrown(const char* callback, const Component& component, const char* error);
 };
+
+template <class Call>
+void Lifecycle::Guard(const char* callback, const Component& component, Call&& call) {
+  try {
+    std::forward<Call>(call)();
+  } catch (const std::exception& error) {
+    LogThrown(callback, component, error.what());
+  } catch (...) {
+    LogThrown(callback, component, nullptr);
+  }
+}
 
 }  // namespace engine

@@ -94,15 +94,7 @@ void Runtime::RunSeconds(double seconds) {
 }
 
 void Runtime::CallEach(FrameCallbackList& list, const char* callback, void (*call)(Component&)) {
-  list.ForEach([callback, call](Component& component) {
-    try {
-      call(component);
-    } catch (const std::exception& error) {
-      Log::Error(std::string(callback) + " of '" + component.name() + "' threw: " + error.what());
-    } catch (...) {
-      Log::Error(std::string(callback) + " of '" + component.name() + "' threw an unknown exception");
-    }
-  });
+  list.ForEach([callback, call](Component& component) { Lifecycle::Guard(callback, component, [&] { call(component); }); });
 }
 
 void Runtime::RunStartPass() {
@@ -115,7 +107,7 @@ void Runtime::RunStartPass() {
     if (component->started_ || component->IsDestroyed() || !component->liveEnabled_) continue;
     component->started_ = true;
     NoteLive(*component);
-    Lifecycle::Guard("Start of '" + component->name() + "'", [&] { component->Start(); });
+    Lifecycle::Guard("Start", *component, [&] { component->Start(); });
   }
 }
 
@@ -177,6 +169,10 @@ void Runtime::CompactComponents() {
   fixedUpdates_.Compact();
   updates_.Compact();
   lateUpdates_.Compact();
+  // Tidied once an eighth of it is destroyed: a frame that destroys a few objects walks no list
+  // of every component, and the walks that remain skip the destroyed ones.
+  if (destroyedInRegistry_ * 8 < components_.size()) return;
+  destroyedInRegistry_ = 0;
   std::erase_if(components_, [](const std::weak_ptr<Component>& weak) {
     auto component = weak.lock();
     return !component || component->IsDestroyed();
@@ -441,6 +437,7 @@ void Runtime::DestroyImmediate(const Ref<GameObject>& object) {
 }
 
 void Runtime::NoteDestroyed(Component& component) {
+  ++destroyedInRegistry_;
   destroyedSinceRelease_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
 }
 
@@ -481,16 +478,14 @@ void Runtime::SetApplicationPaused(bool paused) {
   paused_ = paused;
   ForEachComponent([paused](Component& component) {
     if (!component.awoken_) return;
-    Lifecycle::Guard("OnApplicationPause of '" + component.name() + "'",
-                     [&] { component.OnApplicationPause(paused); });
+    Lifecycle::Guard("OnApplicationPause", component, [&] { component.OnApplicationPause(paused); });
   });
 }
 
 void Runtime::Quit() {
   ForEachComponent([](Component& component) {
     if (!component.awoken_) return;
-    Lifecycle::Guard("OnApplicationQuit of '" + component.name() + "'",
-                     [&] { component.OnApplicationQuit(); });
+    Lifecycle::Guard("OnApplicationQuit", component, [&] { component.OnApplicationQuit(); });
   });
   for (auto& hook : quitHooks_) Lifecycle::Guard("Quit hook", hook);
 }

@@ -189,6 +189,7 @@ class Runtime {
   SceneLoadTime sceneLoadTime_;
 
   std::vector<std::weak_ptr<Component>> components_;  // creation order
+  std::size_t destroyedInRegistry_ = 0;  // destroyed components still in components_
   std::uint64_t nextComponentOrder_ = 0;
   FrameCallbackList fixedUpdates_{Callback::FixedUpdate};
   FrameCallbackList updates_{Callback::Update};
