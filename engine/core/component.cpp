@@ -44,10 +44,11 @@ void Component::set_enabled(bool enabled) {
   ThrowIfDestroyed("set_enabled");
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  Lifecycle& lifecycle = Runtime::Current().lifecycle();
   if (enabled) {
-    Lifecycle::Enable(*this);
+    lifecycle.Enable(*this);
   } else {
-    Lifecycle::Disable(*this);
+    lifecycle.Disable(*this);
   }
 }
 

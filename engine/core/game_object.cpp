@@ -39,17 +39,10 @@ Ref<GameObject> GameObject::CreateInternal(std::string name, std::shared_ptr<Tra
 }
 
 void GameObject::AttachComponent(std::shared_ptr<Component> component) {
-  Runtime& runtime = Runtime::Current();
   component->gameObject_ = std::static_pointer_cast<GameObject>(shared_from_this());
   components_.push_back(component);
   callbacks_ |= component->callbacks_;
-  runtime.RegisterComponent(*component);
-  if (runtime.constructing()) {
-    runtime.NoteCreatedInConstruction(*component);
-  } else if (activeInHierarchy_) {
-    Lifecycle::Awake(*component);
-    Lifecycle::Enable(*component);
-  }
+  Runtime::Current().lifecycle().Attach(*component);
 }
 
 Transform& GameObject::transform() const {
@@ -100,10 +93,11 @@ void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   RefreshActiveInHierarchy();
   if (activeInHierarchy_ == wasActive) return;
+  Lifecycle& lifecycle = Runtime::Current().lifecycle();
   if (activeInHierarchy_) {
-    Lifecycle::ActivateSubtree(*this);
+    lifecycle.ActivateSubtree(*this);
   } else {
-    Lifecycle::DeactivateSubtree(*this);
+    lifecycle.DeactivateSubtree(*this);
   }
 }
 

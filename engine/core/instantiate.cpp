@@ -3,7 +3,6 @@
 #include <typeindex>
 
 #include "engine/core/errors.h"
-#include "engine/core/lifecycle.h"
 
 namespace engine {
 
@@ -78,7 +77,7 @@ Ref<GameObject> CopyTree(const Ref<GameObject>& original, const Ref<Transform>& 
     copy = Instantiation::CloneTree(*original, insideOriginal ? Ref<Transform>() : parent, map, created);
   } catch (...) {
     // A component that cannot be copied: leave no half-built copy behind.
-    if (auto partial = map.CopyOf(*original)) Lifecycle::DestroyObjectNow(static_cast<GameObject&>(*partial));
+    if (auto partial = map.CopyOf(*original)) DestroyImmediate(static_cast<GameObject&>(*partial).Self());
     throw;
   }
   if (insideOriginal) copy->transform().SetParent(parent, false);

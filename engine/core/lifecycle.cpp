@@ -1,13 +1,31 @@
 #include "engine/core/lifecycle.h"
 
-#include <exception>
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 #include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/core/routine_runner.h"
 
 namespace engine {
+
+namespace {
+constexpr int kMaxDestroyRounds = 16;
+
+template <class T>
+std::shared_ptr<T> SharedOf(T& object) {
+  return std::static_pointer_cast<T>(object.shared_from_this());
+}
+}  // namespace
+
+Lifecycle::Lifecycle(Runtime& runtime) : runtime_(runtime) {}
+Lifecycle::~Lifecycle() = default;
+
+// ------------------------------------------------------------------------------------------
+// Guards
 
 void Lifecycle::Guard(std::string_view what, const std::function<void()>& call) {
   try {
@@ -31,11 +49,73 @@ void Lifecycle::LogThrown(const char* callback, const Component& component, cons
   LogThrown(std::string(callback) + " of '" + component.name() + "'", error);
 }
 
+// ------------------------------------------------------------------------------------------
+// Creation and construction scopes
+
+void Lifecycle::Attach(Component& component) {
+  component.order_ = ++nextOrder_;
+  components_.push_back(SharedOf(component));
+  if (constructionDepth_ > 0) {
+    component.pendingConstruction_ = true;
+    constructed_.push_back(SharedOf(component));
+    return;
+  }
+  auto object = component.gameObject_.lock();
+  if (object && object->activeInHierarchy()) {
+    Awake(component);
+    Enable(component);
+  }
+}
+
+void Lifecycle::EndConstruction() {
+  if (--constructionDepth_ > 0) return;
+  std::vector<std::weak_ptr<Component>> created;
+  created.swap(constructed_);
+  std::vector<GameObject*> touched;
+  std::unordered_set<GameObject*> touchedSet;
+  std::vector<std::shared_ptr<GameObject>> keep;
+  for (auto& weak : created) {
+    auto component = weak.lock();
+    if (!component) continue;
+    component->pendingConstruction_ = false;
+    auto object = component->gameObject_.lock();
+    if (object && touchedSet.insert(object.get()).second) {
+      touched.push_back(object.get());
+      keep.push_back(object);
+    }
+  }
+  // Activate each touched tree once, from its topmost touched object.
+  std::vector<GameObject*> tops;
+  for (GameObject* object : touched) {
+    bool nested = false;
+    for (auto up = object->transformUnchecked().parent_.lock(); up;
+         up = up->transformUnchecked().parent_.lock()) {
+      if (touchedSet.count(up.get())) {
+        nested = true;
+        break;
+      }
+    }
+    if (!nested) tops.push_back(object);
+  }
+  Activate(tops);
+}
+
+// ------------------------------------------------------------------------------------------
+// Awake, enable, disable
+
 void Lifecycle::CollectSubtree(GameObject& root, bool onlyActive, std::vector<GameObject*>& out) {
   if (root.IsDestroyed()) return;
   if (onlyActive && !root.activeInHierarchy()) return;
   out.push_back(&root);
   for (const auto& child : root.transformUnchecked().children_) CollectSubtree(*child, onlyActive, out);
+}
+
+// Holds the objects of a walk: a callback may destroy one at once (DestroyImmediate).
+std::vector<std::shared_ptr<Object>> Lifecycle::Hold(const std::vector<GameObject*>& objects) {
+  std::vector<std::shared_ptr<Object>> keep;
+  keep.reserve(objects.size());
+  for (GameObject* object : objects) keep.push_back(object->shared_from_this());
+  return keep;
 }
 
 void Lifecycle::Awake(Component& component) {
@@ -55,9 +135,9 @@ void Lifecycle::Enable(Component& component) {
   if (!object || !object->activeInHierarchy()) return;
   component.liveEnabled_ = true;
   if (component.started_) {
-    Runtime::Current().NoteLive(component);
+    NoteLive(component);
   } else {
-    Runtime::Current().QueueForStart(component);
+    QueueForStart(component);
   }
   Guard("OnEnable", component, [&] { component.OnEnable(); });
 }
@@ -65,19 +145,14 @@ void Lifecycle::Enable(Component& component) {
 void Lifecycle::Disable(Component& component) {
   if (!component.liveEnabled_) return;
   component.liveEnabled_ = false;
-  Runtime::Current().NoteNotLive(component);
+  NoteNotLive(component);
   Guard("OnDisable", component, [&] { component.OnDisable(); });
 }
 
 void Lifecycle::Activate(const std::vector<GameObject*>& roots) {
   std::vector<GameObject*> objects;
   for (GameObject* root : roots) CollectSubtree(*root, true, objects);
-  // Hold the objects: a callback may destroy one at once (a scene unload never runs here, but
-  // DestroyImmediate may).
-  std::vector<std::shared_ptr<Object>> keep;
-  keep.reserve(objects.size());
-  for (GameObject* object : objects) keep.push_back(object->shared_from_this());
-
+  const auto keep = Hold(objects);
   for (GameObject* object : objects) {
     auto components = object->components_;
     for (auto& component : components) Awake(*component);
@@ -95,8 +170,7 @@ void Lifecycle::DeactivateSubtree(GameObject& root) {
   // and still has live components.
   std::vector<GameObject*> objects;
   CollectSubtree(root, false, objects);
-  std::vector<std::shared_ptr<Object>> keep;
-  for (GameObject* object : objects) keep.push_back(object->shared_from_this());
+  const auto keep = Hold(objects);
   for (GameObject* object : objects) {
     if (object->activeInHierarchy()) continue;
     auto components = object->components_;
@@ -107,13 +181,135 @@ void Lifecycle::DeactivateSubtree(GameObject& root) {
   }
 }
 
-void Lifecycle::DestroyObjectNow(GameObject& root) {
+// ------------------------------------------------------------------------------------------
+// The start pass and the frame callbacks
+
+void Lifecycle::QueueForStart(Component& component) {
+  if (component.queuedForStart_) return;
+  component.queuedForStart_ = true;
+  startQueue_.push_back(SharedOf(component));
+}
+
+void Lifecycle::RunStartPass() {
+  std::vector<std::weak_ptr<Component>> queue;
+  queue.swap(startQueue_);
+  for (auto& weak : queue) {
+    auto component = weak.lock();
+    if (!component) continue;
+    component->queuedForStart_ = false;
+    if (component->started_ || component->IsDestroyed() || !component->liveEnabled_) continue;
+    component->started_ = true;
+    NoteLive(*component);
+    Guard("Start", *component, [&] { component->Start(); });
+  }
+}
+
+void Lifecycle::CallEach(FrameCallbackList& list, const char* callback, void (*call)(Component&)) {
+  list.ForEach([callback, call](Component& component) { Guard(callback, component, [&] { call(component); }); });
+}
+
+void Lifecycle::NoteLive(Component& component) {
+  fixedUpdates_.Add(component);
+  updates_.Add(component);
+  lateUpdates_.Add(component);
+}
+
+void Lifecycle::NoteNotLive(Component& component) {
+  if (component.listed_ == 0) return;
+  fixedUpdates_.NoteLeaving();
+  updates_.NoteLeaving();
+  lateUpdates_.NoteLeaving();
+}
+
+void Lifecycle::ForEachAwoken(const std::function<void(Component&)>& visit) {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (auto component = components_[i].lock(); component && !component->IsDestroyed() && component->awoken_) {
+      visit(*component);
+    }
+  }
+}
+
+void Lifecycle::Compact() {
+  fixedUpdates_.Compact();
+  updates_.Compact();
+  lateUpdates_.Compact();
+  // Tidied once an eighth of it is destroyed: a frame that destroys a few objects walks no list
+  // of every component, and the walks that remain skip the destroyed ones.
+  if (destroyedInRegistry_ * 8 < components_.size()) return;
+  destroyedInRegistry_ = 0;
+  std::erase_if(components_, [](const std::weak_ptr<Component>& weak) {
+    auto component = weak.lock();
+    return !component || component->IsDestroyed();
+  });
+}
+
+void Lifecycle::Clear() {
+  fixedUpdates_.Clear();
+  updates_.Clear();
+  lateUpdates_.Clear();
+}
+
+// ------------------------------------------------------------------------------------------
+// Destruction
+
+void Lifecycle::QueueDestroy(GameObject& object) {
+  // Marked now, so callbacks still due this frame (trigger events) can tell what is going.
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, false, subtree);
+  for (GameObject* each : subtree) {
+    for (const auto& component : each->components_) component->destroyPending_ = true;
+  }
+  destroyObjects_.push_back(SharedOf(object));
+}
+
+void Lifecycle::QueueDestroy(Component& component) {
+  if (dynamic_cast<const Transform*>(&component) != nullptr) {
+    throw std::invalid_argument("a transform cannot be destroyed; destroy its game object");
+  }
+  component.destroyPending_ = true;
+  destroyComponents_.push_back(SharedOf(component));
+}
+
+void Lifecycle::RunDeferredDestroys() {
+  bool destroyedAny = false;
+  for (int round = 0; round < kMaxDestroyRounds; ++round) {
+    if (destroyObjects_.empty() && destroyComponents_.empty()) break;
+    std::vector<std::weak_ptr<Component>> components;
+    components.swap(destroyComponents_);
+    for (auto& weak : components) {
+      if (auto component = weak.lock()) DestroyComponentNow(*component);
+    }
+    std::vector<std::weak_ptr<GameObject>> objects;
+    objects.swap(destroyObjects_);
+    for (auto& weak : objects) {
+      if (auto object = weak.lock()) DestroyNow(*object);
+    }
+    destroyedAny = true;
+  }
+  if (destroyedAny) Compact();
+}
+
+void Lifecycle::DestroyAll(const std::vector<std::shared_ptr<GameObject>>& roots) {
+  for (auto& root : roots) {
+    if (root->IsDestroyed()) continue;
+    std::vector<GameObject*> objects;
+    CollectSubtree(*root, false, objects);
+    for (GameObject* object : objects) {
+      auto components = object->components_;
+      for (auto& component : components) Disable(*component);
+    }
+  }
+  for (auto& root : roots) DestroyNow(*root);
+  Compact();
+}
+
+void Lifecycle::DestroyNow(GameObject& root) {
   if (root.IsDestroyed()) return;
   auto keepRoot = root.shared_from_this();
   std::vector<GameObject*> objects;
   CollectSubtree(root, false, objects);
-  std::vector<std::shared_ptr<Object>> keep;
-  for (GameObject* object : objects) keep.push_back(object->shared_from_this());
+  const auto keep = Hold(objects);
 
   for (GameObject* object : objects) {
     auto components = object->components_;
@@ -153,10 +349,10 @@ void Lifecycle::DestroyObjectNow(GameObject& root) {
 // Last step of a destruction: routines started by OnDisable or OnDestroy end too, invokes go.
 void Lifecycle::MarkDestroyed(Component& component) {
   RoutineRunner::StopAll(component);
-  Runtime& runtime = Runtime::Current();
-  runtime.scheduler().CancelInvoke(component, nullptr);
+  runtime_.scheduler().CancelInvoke(component, nullptr);
   component.MarkDestroyed();
-  runtime.NoteDestroyed(component);
+  ++destroyedInRegistry_;
+  destroyedSinceRelease_.push_back(SharedOf(component));
 }
 
 void Lifecycle::DestroyComponentNow(Component& component) {
@@ -175,6 +371,17 @@ void Lifecycle::DestroyComponentNow(Component& component) {
       }
     }
     object->RefreshCallbacks();
+  }
+}
+
+void Lifecycle::ReleaseDestroyed() {
+  std::vector<std::weak_ptr<Component>> destroyed;
+  destroyed.swap(destroyedSinceRelease_);
+  const ReferenceMap release = ReferenceMap::ReleasingDestroyed();
+  for (auto& weak : destroyed) {
+    if (auto component = weak.lock()) {
+      Guard("Releasing '" + component->name() + "'", [&] { component->RemapReferences(release); });
+    }
   }
 }
 

@@ -1,11 +1,9 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <stdexcept>
 
 #include "engine/core/game_object.h"
-#include "engine/core/instantiate.h"
-#include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -14,7 +12,7 @@ namespace {
 Runtime* current = nullptr;
 constexpr double kEps = TimeState::kTimeEpsilon;
 constexpr int kMaxFixedStepsPerFrame = 50;
-constexpr int kMaxDestroyRounds = 16;
+constexpr std::array<const char*, kModuleStageCount> kStageNames = {"FixedStep", "Simulate", "Animate", "Tween"};
 }  // namespace
 
 Runtime::Runtime() : Runtime(Options{}) {}
@@ -43,11 +41,9 @@ void Runtime::TearDown() {
   std::vector<std::shared_ptr<GameObject>> roots;
   for (auto& scene : scenes_) roots.insert(roots.end(), scene->roots_.begin(), scene->roots_.end());
   if (keptAlive_) roots.insert(roots.end(), keptAlive_->roots_.begin(), keptAlive_->roots_.end());
-  for (auto& root : roots) Lifecycle::DestroyObjectNow(*root);
-  fixedUpdates_.Clear();
-  updates_.Clear();
-  lateUpdates_.Clear();
-  ReleaseDestroyed();
+  for (auto& root : roots) lifecycle_.DestroyNow(*root);
+  lifecycle_.Clear();
+  lifecycle_.ReleaseDestroyed();
   scenes_.clear();
   keptAlive_.reset();
   activeScene_ = nullptr;
@@ -57,6 +53,7 @@ void Runtime::TearDown() {
     if (taskFrames_.count(frame)) std::coroutine_handle<>::from_address(frame).destroy();
   }
   taskFrames_.clear();
+  stageSlots_.fill(nullptr);
   while (!modules_.empty()) modules_.pop_back();
 }
 
@@ -72,16 +69,16 @@ void Runtime::Step() {
   time_.time += time_.deltaTime;
 
   RunSceneOps();
-  RunStartPass();
+  lifecycle_.RunStartPass();
   RunFixedSteps();
-  CallEach(updates_, "Update", [](Component& component) { component.Update(); });
+  lifecycle_.RunUpdate();
   scheduler_.RunUpdateStage();
-  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnSimulate();
-  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnAnimate();
-  for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnTween();
-  CallEach(lateUpdates_, "LateUpdate", [](Component& component) { component.LateUpdate(); });
+  RunModules(ModuleStage::Simulate);
+  RunModules(ModuleStage::Animate);
+  RunModules(ModuleStage::Tween);
+  lifecycle_.RunLateUpdate();
   scheduler_.RunEndOfFrameStage();
-  RunDeferredDestroys();
+  lifecycle_.RunDeferredDestroys();
 }
 
 void Runtime::RunFrames(int frames) {
@@ -91,30 +88,6 @@ void Runtime::RunFrames(int frames) {
 void Runtime::RunSeconds(double seconds) {
   const double end = time_.unscaledTime + seconds - kEps;
   while (time_.unscaledTime < end) Step();
-}
-
-void Runtime::CallEach(FrameCallbackList& list, const char* callback, void (*call)(Component&)) {
-  list.ForEach([callback, call](Component& component) { Lifecycle::Guard(callback, component, [&] { call(component); }); });
-}
-
-void Runtime::RunStartPass() {
-  std::vector<std::weak_ptr<Component>> queue;
-  queue.swap(startQueue_);
-  for (auto& weak : queue) {
-    auto component = weak.lock();
-    if (!component) continue;
-    component->queuedForStart_ = false;
-    if (component->started_ || component->IsDestroyed() || !component->liveEnabled_) continue;
-    component->started_ = true;
-    NoteLive(*component);
-    Lifecycle::Guard("Start", *component, [&] { component->Start(); });
-  }
-}
-
-void Runtime::QueueForStart(Component& component) {
-  if (component.queuedForStart_) return;
-  component.queuedForStart_ = true;
-  startQueue_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
 }
 
 void Runtime::RunFixedSteps() {
@@ -131,95 +104,52 @@ void Runtime::RunFixedSteps() {
     }
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    CallEach(fixedUpdates_, "FixedUpdate", [](Component& component) { component.FixedUpdate(); });
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFixedStep();
+    lifecycle_.RunFixedUpdate();
+    RunModules(ModuleStage::FixedStep);
     time_.inFixedStep = false;
     scheduler_.RunFixedStepStage();
   }
 }
 
-void Runtime::NoteLive(Component& component) {
-  fixedUpdates_.Add(component);
-  updates_.Add(component);
-  lateUpdates_.Add(component);
-}
-
-void Runtime::NoteNotLive(Component& component) {
-  if (component.listed_ == 0) return;
-  fixedUpdates_.NoteLeaving();
-  updates_.NoteLeaving();
-  lateUpdates_.NoteLeaving();
-}
-
-void Runtime::RegisterComponent(Component& component) {
-  component.order_ = ++nextComponentOrder_;
-  components_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
-}
-
-void Runtime::ForEachComponent(const std::function<void(Component&)>& visit) {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (auto component = components_[i].lock(); component && !component->IsDestroyed()) {
-      visit(*component);
-    }
+void Runtime::RunModules(ModuleStage stage) {
+  RuntimeModule* module = stageSlots_[static_cast<std::size_t>(stage)];
+  if (module == nullptr) return;
+  switch (stage) {
+    case ModuleStage::FixedStep:
+      module->OnFixedStep();
+      break;
+    case ModuleStage::Simulate:
+      module->OnSimulate();
+      break;
+    case ModuleStage::Animate:
+      module->OnAnimate();
+      break;
+    case ModuleStage::Tween:
+      module->OnTween();
+      break;
   }
-}
-
-void Runtime::CompactComponents() {
-  fixedUpdates_.Compact();
-  updates_.Compact();
-  lateUpdates_.Compact();
-  // Tidied once an eighth of it is destroyed: a frame that destroys a few objects walks no list
-  // of every component, and the walks that remain skip the destroyed ones.
-  if (destroyedInRegistry_ * 8 < components_.size()) return;
-  destroyedInRegistry_ = 0;
-  std::erase_if(components_, [](const std::weak_ptr<Component>& weak) {
-    auto component = weak.lock();
-    return !component || component->IsDestroyed();
-  });
 }
 
 // ------------------------------------------------------------------------------------------
-// Construction scopes
+// Modules
 
-void Runtime::BeginConstruction() { ++constructionDepth_; }
-
-void Runtime::NoteCreatedInConstruction(Component& component) {
-  component.pendingConstruction_ = true;
-  constructed_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
+void Runtime::CheckStagesFree(const std::type_info& type, const std::array<bool, kModuleStageCount>& stages) const {
+  for (std::size_t i = 0; i < kModuleStageCount; ++i) {
+    if (stages[i] && stageSlots_[i] != nullptr) {
+      throw std::logic_error(std::string("module ") + type.name() + " takes the " + kStageNames[i] +
+                             " stage, which another module holds");
+    }
+  }
 }
 
-void Runtime::EndConstruction() {
-  if (--constructionDepth_ > 0) return;
-  std::vector<std::weak_ptr<Component>> created;
-  created.swap(constructed_);
-  std::vector<GameObject*> touched;
-  std::unordered_set<GameObject*> touchedSet;
-  std::vector<std::shared_ptr<GameObject>> keep;
-  for (auto& weak : created) {
-    auto component = weak.lock();
-    if (!component) continue;
-    component->pendingConstruction_ = false;
-    auto object = component->gameObject_.lock();
-    if (object && touchedSet.insert(object.get()).second) {
-      touched.push_back(object.get());
-      keep.push_back(object);
-    }
+void Runtime::AddModule(const std::type_info& type, std::unique_ptr<RuntimeModule> module,
+                        const std::array<bool, kModuleStageCount>& stages) {
+  CheckStagesFree(type, stages);  // again: the module's constructor may have made others
+  for (std::size_t i = 0; i < kModuleStageCount; ++i) {
+    if (stages[i]) stageSlots_[i] = module.get();
   }
-  // Activate each touched tree once, from its topmost touched object.
-  std::vector<GameObject*> tops;
-  for (GameObject* object : touched) {
-    bool nested = false;
-    for (auto up = object->transformUnchecked().parent_.lock(); up;
-         up = up->transformUnchecked().parent_.lock()) {
-      if (touchedSet.count(up.get())) {
-        nested = true;
-        break;
-      }
-    }
-    if (!nested) tops.push_back(object);
-  }
-  Lifecycle::Activate(tops);
+  moduleIndex_.emplace(type, modules_.size());
+  modules_.push_back(std::move(module));
 }
 
 // ------------------------------------------------------------------------------------------
@@ -301,7 +231,7 @@ void Runtime::CompleteLoad(const PendingSceneOp& op) {
     scenes_.clear();
     activeScene_ = nullptr;
     for (auto& scene : old) UnloadScene(*scene);
-    ReleaseDestroyed();
+    lifecycle_.ReleaseDestroyed();
   }
   const auto& entry = sceneBuilders_.at(op.buildIndex);
   const std::string& name = entry.first;
@@ -311,11 +241,11 @@ void Runtime::CompleteLoad(const PendingSceneOp& op) {
   if (op.mode == LoadSceneMode::Single || activeScene_ == nullptr) activeScene_ = scene;
 
   Scene* previousBuilding = buildingScene_;
-  BeginConstruction();
+  lifecycle_.BeginConstruction();
   buildingScene_ = scene;
   Lifecycle::Guard("Building scene '" + name + "'", [&] { builder(*scene); });
   buildingScene_ = previousBuilding;
-  EndConstruction();
+  lifecycle_.EndConstruction();
 
   if (op.operation) {
     op.operation->progress_ = 1.0f;
@@ -324,21 +254,10 @@ void Runtime::CompleteLoad(const PendingSceneOp& op) {
 }
 
 void Runtime::UnloadScene(Scene& scene) {
-  // Disable everything first, then destroy: no OnDestroy sees a sibling still enabled.
-  auto roots = scene.roots_;
-  for (auto& root : roots) {
-    if (root->IsDestroyed()) continue;
-    std::vector<GameObject*> objects;
-    Lifecycle::CollectSubtree(*root, false, objects);
-    for (GameObject* object : objects) {
-      auto components = object->components_;
-      for (auto& component : components) Lifecycle::Disable(*component);
-    }
-  }
-  for (auto& root : roots) Lifecycle::DestroyObjectNow(*root);
+  const auto roots = scene.roots_;
+  lifecycle_.DestroyAll(roots);
   scene.loaded_ = false;
   scene.roots_.clear();
-  CompactComponents();
 }
 
 void Runtime::CompleteUnload(const PendingSceneOp& op) {
@@ -412,63 +331,15 @@ void Runtime::DontDestroyOnLoad(const Ref<GameObject>& object) {
 // Destruction
 
 void Runtime::Destroy(const Ref<GameObject>& object) {
-  if (!object) return;
-  // Marked now, so callbacks still due this frame (trigger events) can tell what is going.
-  std::vector<GameObject*> subtree;
-  Lifecycle::CollectSubtree(*object, false, subtree);
-  for (GameObject* each : subtree) {
-    for (const auto& component : each->components()) component->destroyPending_ = true;
-  }
-  destroyObjects_.push_back(std::static_pointer_cast<GameObject>(object.owner()));
+  if (object) lifecycle_.QueueDestroy(*object);
 }
 
 void Runtime::Destroy(const Ref<Component>& component) {
-  if (!component) return;
-  if (dynamic_cast<const Transform*>(component.get()) != nullptr) {
-    throw std::invalid_argument("a transform cannot be destroyed; destroy its game object");
-  }
-  component->destroyPending_ = true;
-  destroyComponents_.push_back(std::static_pointer_cast<Component>(component.owner()));
+  if (component) lifecycle_.QueueDestroy(*component);
 }
 
 void Runtime::DestroyImmediate(const Ref<GameObject>& object) {
-  if (!object) return;
-  Lifecycle::DestroyObjectNow(*object);
-}
-
-void Runtime::NoteDestroyed(Component& component) {
-  ++destroyedInRegistry_;
-  destroyedSinceRelease_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
-}
-
-void Runtime::ReleaseDestroyed() {
-  std::vector<std::weak_ptr<Component>> destroyed;
-  destroyed.swap(destroyedSinceRelease_);
-  const ReferenceMap release = ReferenceMap::ReleasingDestroyed();
-  for (auto& weak : destroyed) {
-    if (auto component = weak.lock()) {
-      Lifecycle::Guard("Releasing '" + component->name() + "'", [&] { component->RemapReferences(release); });
-    }
-  }
-}
-
-void Runtime::RunDeferredDestroys() {
-  bool destroyedAny = false;
-  for (int round = 0; round < kMaxDestroyRounds; ++round) {
-    if (destroyObjects_.empty() && destroyComponents_.empty()) break;
-    std::vector<std::weak_ptr<Component>> components;
-    components.swap(destroyComponents_);
-    for (auto& weak : components) {
-      if (auto component = weak.lock()) Lifecycle::DestroyComponentNow(*component);
-    }
-    std::vector<std::weak_ptr<GameObject>> objects;
-    objects.swap(destroyObjects_);
-    for (auto& weak : objects) {
-      if (auto object = weak.lock()) Lifecycle::DestroyObjectNow(*object);
-    }
-    destroyedAny = true;
-  }
-  if (destroyedAny) CompactComponents();
+  if (object) lifecycle_.DestroyNow(*object);
 }
 
 // ------------------------------------------------------------------------------------------
@@ -476,15 +347,13 @@ void Runtime::RunDeferredDestroys() {
 
 void Runtime::SetApplicationPaused(bool paused) {
   paused_ = paused;
-  ForEachComponent([paused](Component& component) {
-    if (!component.awoken_) return;
+  lifecycle_.ForEachAwoken([paused](Component& component) {
     Lifecycle::Guard("OnApplicationPause", component, [&] { component.OnApplicationPause(paused); });
   });
 }
 
 void Runtime::Quit() {
-  ForEachComponent([](Component& component) {
-    if (!component.awoken_) return;
+  lifecycle_.ForEachAwoken([](Component& component) {
     Lifecycle::Guard("OnApplicationQuit", component, [&] { component.OnApplicationQuit(); });
   });
   for (auto& hook : quitHooks_) Lifecycle::Guard("Quit hook", hook);

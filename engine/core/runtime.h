@@ -1,15 +1,17 @@
 #pragma once
 
+#include <array>
 #include <coroutine>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/frame_callback_list.h"
+#include "engine/core/lifecycle.h"
 #include "engine/core/ref.h"
 #include "engine/core/runtime_module.h"
 #include "engine/core/scene.h"
@@ -21,6 +23,10 @@ namespace engine {
 
 class GameObject;
 class Component;
+namespace detail {
+template <class T>
+struct TaskPromiseBase;
+}
 
 // The engine runtime: scenes, objects and the frame loop. One is current at a time
 // (the app's, or a test's); the engine's free functions and facades act on it.
@@ -29,22 +35,20 @@ class Component;
 //   1. time advance (frameCount, deltaTime, time; unscaled clocks)
 //   2. scene-load activation: queued loads and unloads whose time has come
 //   3. start pass: Start for components enabled since their last chance
-//   4. fixed steps, while fixed time lags game time: FixedUpdate, modules' OnFixedStep
+//   4. fixed steps, while fixed time lags game time: FixedUpdate, the FixedStep module
 //      (physics, trigger callbacks), routines waiting for the fixed step
 //   5. Update
 //   6. update-stage resumption: invokes due, interval timers, then routines and tasks waiting
 //      for the next frame, seconds, frames or a condition
-//   7. modules' OnSimulate (agents)
-//   8. modules' OnAnimate (animators, timelines)
-//   9. modules' OnTween (tweens)
+//   7. the Simulate module (agents)
+//   8. the Animate module (animators, timelines)
+//   9. the Tween module (tweens)
 //  10. LateUpdate
 //  11. end-of-frame resumption
 //  12. deferred destroys
 //
-// Activation (scene load, instantiate, SetActive(true), AddComponent on an active object) walks
-// the newly active objects parent before children: first Awake for every component not yet
-// created, then OnEnable for every enabled component, components in their order.
-// Deactivation walks the same order with OnDisable, and stops the routines of those components.
+// The runtime only sequences these stages: when each component callback runs (activation,
+// deactivation, destruction included) is the lifecycle's, by the rules in lifecycle.h.
 class Runtime {
  public:
   struct Options {
@@ -111,15 +115,19 @@ class Runtime {
   void Quit();
   void AddQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
 
-  // --- Modules
+  // --- Modules, each in the slots of the stages its type overrides; a stage taken by another
+  // module's type is a logic_error.
   template <class M>
   M& GetModule() {
-    auto it = moduleIndex_.find(typeid(M));
-    if (it != moduleIndex_.end()) return static_cast<M&>(*modules_[it->second]);
+    if (M* found = FindModule<M>()) return *found;
+    std::array<bool, kModuleStageCount> stages{};
+    for (std::size_t i = 0; i < kModuleStageCount; ++i) {
+      stages[i] = detail::OverridesStage<M>(static_cast<ModuleStage>(i));
+    }
+    CheckStagesFree(typeid(M), stages);
     auto module = std::make_unique<M>(*this);
     M& ref = *module;
-    moduleIndex_.emplace(typeid(M), modules_.size());
-    modules_.push_back(std::move(module));
+    AddModule(typeid(M), std::move(module), stages);
     return ref;
   }
   template <class M>
@@ -128,28 +136,19 @@ class Runtime {
     return it == moduleIndex_.end() ? nullptr : static_cast<M*>(modules_[it->second].get());
   }
 
-  // --- Internals used by GameObject, Component, routines and tasks
-  void RegisterComponent(Component& component);
-  void BeginConstruction();
-  void EndConstruction();
-  bool constructing() const { return constructionDepth_ > 0; }
-  void NoteCreatedInConstruction(Component& component);
-  void QueueForStart(Component& component);
-  // A component became started and enabled, or stopped being both.
-  void NoteLive(Component& component);
-  void NoteNotLive(Component& component);
-  void NoteDestroyed(Component& component);
-  // Destroyed objects stay readable through the Refs that hold them until the next single-mode
-  // scene load (and the runtime's end): then their components' references to destroyed objects
-  // are emptied, which frees cycles among them.
-  void ReleaseDestroyed();
+ private:
+  // The engine's own parts reach the lifecycle and the task frames; nothing else does.
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  friend class ConstructionScope;
+  template <class T>
+  friend struct detail::TaskPromiseBase;
+
+  Lifecycle& lifecycle() { return lifecycle_; }
   void RegisterTaskFrame(std::coroutine_handle<> frame) { taskFrames_.insert(frame.address()); }
   void UnregisterTaskFrame(std::coroutine_handle<> frame) { taskFrames_.erase(frame.address()); }
 
-  // Every live component in creation order (for searches and application events).
-  void ForEachComponent(const std::function<void(Component&)>& visit);
-
- private:
   struct PendingSceneOp {
     enum class Kind { Load, Unload } kind;
     int buildIndex;
@@ -164,11 +163,11 @@ class Runtime {
   void CompleteLoad(const PendingSceneOp& op);
   void CompleteUnload(const PendingSceneOp& op);
   void UnloadScene(Scene& scene);
-  void RunStartPass();
   void RunFixedSteps();
-  void RunDeferredDestroys();
-  static void CallEach(FrameCallbackList& list, const char* callback, void (*call)(Component&));
-  void CompactComponents();
+  void RunModules(ModuleStage stage);
+  void CheckStagesFree(const std::type_info& type, const std::array<bool, kModuleStageCount>& stages) const;
+  void AddModule(const std::type_info& type, std::unique_ptr<RuntimeModule> module,
+                 const std::array<bool, kModuleStageCount>& stages);
   void TearDown();
 
   Options options_;
@@ -188,23 +187,12 @@ class Runtime {
   std::vector<PendingSceneOp> sceneOps_;
   SceneLoadTime sceneLoadTime_;
 
-  std::vector<std::weak_ptr<Component>> components_;  // creation order
-  std::size_t destroyedInRegistry_ = 0;  // destroyed components still in components_
-  std::uint64_t nextComponentOrder_ = 0;
-  FrameCallbackList fixedUpdates_{Callback::FixedUpdate};
-  FrameCallbackList updates_{Callback::Update};
-  FrameCallbackList lateUpdates_{Callback::LateUpdate};
-  std::vector<std::weak_ptr<Component>> startQueue_;
-  int constructionDepth_ = 0;
-  std::vector<std::weak_ptr<Component>> constructed_;
-
-  std::vector<std::weak_ptr<GameObject>> destroyObjects_;
-  std::vector<std::weak_ptr<Component>> destroyedSinceRelease_;
-  std::vector<std::weak_ptr<Component>> destroyComponents_;
+  Lifecycle lifecycle_{*this};
 
   std::vector<std::function<void()>> quitHooks_;
   std::map<std::type_index, std::size_t> moduleIndex_;
-  std::vector<std::unique_ptr<RuntimeModule>> modules_;
+  std::vector<std::unique_ptr<RuntimeModule>> modules_;  // creation order
+  std::array<RuntimeModule*, kModuleStageCount> stageSlots_{};
   std::unordered_set<void*> taskFrames_;
 };
 
@@ -212,8 +200,8 @@ class Runtime {
 // wire a whole tree before any Awake runs. Scene loads and instantiation open one themselves.
 class ConstructionScope {
  public:
-  ConstructionScope() : runtime_(Runtime::Current()) { runtime_.BeginConstruction(); }
-  ~ConstructionScope() { runtime_.EndConstruction(); }
+  ConstructionScope() : runtime_(Runtime::Current()) { runtime_.lifecycle().BeginConstruction(); }
+  ~ConstructionScope() { runtime_.lifecycle().EndConstruction(); }
   ConstructionScope(const ConstructionScope&) = delete;
   ConstructionScope& operator=(const ConstructionScope&) = delete;
 

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
 namespace engine {
 
+// The frame stages a module can take part in, each at its fixed place in the frame (runtime.h).
+enum class ModuleStage : std::uint8_t { FixedStep, Simulate, Animate, Tween };
+inline constexpr std::size_t kModuleStageCount = 4;
+
 // A part of the engine that takes part in the frame loop (physics, navigation, animation,
-// tweens ...). Modules are created on first use through Runtime::GetModule and called in the
-// order they were created.
+// tweens ...). Modules are created on first use through Runtime::GetModule. Each stage has one
+// slot, taken by the module whose type overrides that stage's hook, so a frame calls the same
+// modules in the same order whichever was created first.
 class RuntimeModule {
  public:
   virtual ~RuntimeModule() = default;
@@ -17,8 +26,30 @@ class RuntimeModule {
   virtual void OnAnimate() {}
   // Tweens.
   virtual void OnTween() {}
-  // Before the runtime tears its scenes down.
+  // Before the runtime tears its scenes down, modules in the order they were created.
   virtual void OnShutdown() {}
 };
+
+namespace detail {
+
+// The stages a module type overrides the hook of: `&M::OnSimulate` names RuntimeModule's own
+// unless a class between them declares one (which then has another type or is not accessible).
+template <class M>
+constexpr bool OverridesStage(ModuleStage stage) {
+  using Hook = void (RuntimeModule::*)();
+  switch (stage) {
+    case ModuleStage::FixedStep:
+      return !requires { requires std::is_same_v<decltype(&M::OnFixedStep), Hook>; };
+    case ModuleStage::Simulate:
+      return !requires { requires std::is_same_v<decltype(&M::OnSimulate), Hook>; };
+    case ModuleStage::Animate:
+      return !requires { requires std::is_same_v<decltype(&M::OnAnimate), Hook>; };
+    case ModuleStage::Tween:
+      return !requires { requires std::is_same_v<decltype(&M::OnTween), Hook>; };
+  }
+  return false;
+}
+
+}  // namespace detail
 
 }  // namespace engine

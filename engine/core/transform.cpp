@@ -121,10 +121,11 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
 
   self.RefreshActiveInHierarchy();
   if (self.activeInHierarchy() != wasActive) {
+    Lifecycle& lifecycle = runtime.lifecycle();
     if (self.activeInHierarchy()) {
-      Lifecycle::ActivateSubtree(self);
+      lifecycle.ActivateSubtree(self);
     } else {
-      Lifecycle::DeactivateSubtree(self);
+      lifecycle.DeactivateSubtree(self);
     }
   }
 }
