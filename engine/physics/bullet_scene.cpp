@@ -5,8 +5,20 @@
 namespace engine::physics_detail {
 
 namespace {
+
 constexpr btScalar kDefaultGravity = -9.81f;
+// Contacts and pair algorithms come from pools of this many, then from the heap: Bullet's
+// default of 4096 each holds more than 4 MB whatever the world's size.
+constexpr int kContactPoolSize = 256;
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+  return info;
 }
+
+}  // namespace
 
 // Broadphase: pairs that may ever touch.
 class BulletScene::PairFilter final : public btOverlapFilterCallback {
@@ -69,7 +81,7 @@ class BulletScene::Dispatcher final : public btCollisionDispatcher {
 };
 
 BulletScene::BulletScene(const LayerCollisionMatrix& layers, const TriggerTracker& triggers)
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get(), layers)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       filter_(std::make_unique<PairFilter>(layers, triggers)),
