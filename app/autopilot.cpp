@@ -25,6 +25,14 @@ std::string ShownText(const std::string& path) {
   return text ? text->text() : std::string("?");
 }
 
+// The victory's own double, told apart from the kill-unlock widget's ad button of the same name.
+engine::Ref<engine::Button> DoubleButton() {
+  for (const auto& button : Finger::FindAll("VictoryScreen/WatchAdsBtn")) {
+    if (!MatchesPath(button->owner(), "UnlockRewardByKillButton/WatchAdsBtn")) return button;
+  }
+  return {};
+}
+
 }  // namespace
 
 Autopilot::Autopilot(int fights, std::uint32_t seed, GameAccount& account)
@@ -128,7 +136,8 @@ void Autopilot::WatchSearch() {
 }
 
 bool Autopilot::OnVictory() {
-  const bool canDouble = Finger::CanTap("VictoryScreen/WatchAdsBtn");
+  const auto doubleButton = DoubleButton();
+  const bool canDouble = static_cast<bool>(doubleButton);
   if (!canDouble && !Finger::CanTap("VictoryScreen/NoBtn")) return false;
   if (victoryPressedAt_ >= 0.0) {
     // The ad did not take it back to the lobby: decline after all.
@@ -141,7 +150,9 @@ bool Autopilot::OnVictory() {
                              ShownText("VictoryRewardByRank/Coin/Amount") + " coins, " +
                              ShownText("VictoryRewardByRank/Diamond/Amount") + " diamonds";
   if (canDouble && std::bernoulli_distribution(0.5)(random_)) {
-    return Press("VictoryScreen/WatchAdsBtn", result + "; the double asked for by a rewarded ad");
+    Finger::Tap(*doubleButton);
+    account_.Say(result + "; the double asked for by a rewarded ad");
+    return true;
   }
   return Press("VictoryScreen/NoBtn", result + "; reward taken");
 }

@@ -85,6 +85,21 @@ TEST_F(WholeGameTest, ThreeFightsEndInTheLobbyAndTheSavedProfileIsTheOneTold) {
   EXPECT_EQ(profile["DiamondArchived"].get<int>(), std::stoi(told[2]));
   EXPECT_EQ(profile["TrophyPoint"].get<int>(), std::stoi(told[3]));
 
+  // Trophy points come from victories only: each victory's told reward, twice over where the
+  // rewarded ad's double was taken. A double that reached another button would show here.
+  int victories = 0;
+  int doubles = 0;
+  int trophies = 0;
+  const std::regex victory(R"(victory: [^\n]*reward \+(\d+) trophy points[^\n]*; (the double|reward taken))");
+  for (std::sregex_iterator it(run.out.begin(), run.out.end(), victory), end; it != end; ++it, ++victories) {
+    const bool doubled = (*it)[2] == "the double";
+    doubles += doubled ? 1 : 0;
+    trophies += std::stoi((*it)[1]) * (doubled ? 2 : 1);
+  }
+  EXPECT_GT(victories, 0) << run.out;
+  EXPECT_GT(doubles, 0) << run.out;
+  EXPECT_EQ(profile["TrophyPoint"].get<int>(), trophies) << run.out;
+
   // Every purchase and claim the account tells is in the saved profile, and this seed makes some.
   int spent = 0;
   const std::regex upgrade(R"(lobby: (Health|Damage|Speed) upgrade bought \(Upgrade to level (\d+)\))");
