@@ -9,7 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 
@@ -55,7 +55,7 @@ class Arena {
       sword->AddComponent<engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(0.2f, 0.2f, 1.2f))->set_isTrigger(true);
       fighters_.push_back(fighter);
     }
-    engine::PhysicsWorld::Current().Simulate(kStep);  // everything built before timing
+    engine::Physics::Simulate(kStep);  // everything built before timing
   }
 
   // Each fighter walks its own small circle.
@@ -77,12 +77,11 @@ class Arena {
 
 void BM_PhysicsStepOfFighters(benchmark::State& state) {
   Arena arena(static_cast<int>(state.range(0)));
-  engine::PhysicsWorld& world = engine::PhysicsWorld::Current();
   int frame = 0;
   const long before = arena.events();
   for (auto _ : state) {
     arena.Move(++frame);
-    world.Simulate(kStep);
+    engine::Physics::Simulate(kStep);
   }
   state.counters["trigger_calls_per_step"] =
       benchmark::Counter(static_cast<double>(arena.events() - before) / static_cast<double>(frame));
@@ -119,9 +118,8 @@ void BM_TriggerDispatch_StayPairs(benchmark::State& state) {
       fighter->AddComponent<StayCounter>(&events);
     }
   }
-  engine::PhysicsWorld& world = engine::PhysicsWorld::Current();
-  world.Simulate(kStep);
-  for (auto _ : state) world.Simulate(kStep);
+  engine::Physics::Simulate(kStep);
+  for (auto _ : state) engine::Physics::Simulate(kStep);
   state.counters["stay_calls_per_step"] =
       benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations() + 1));
   state.SetItemsProcessed(state.iterations() * pairs);

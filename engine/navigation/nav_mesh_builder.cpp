@@ -7,7 +7,7 @@
 #include <Recast.h>
 
 #include "engine/core/log.h"
-#include "engine/navigation/box_voxeliser.h"
+#include "engine/navigation/detail/box_voxeliser.h"
 
 namespace engine {
 

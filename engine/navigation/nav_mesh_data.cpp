@@ -2,120 +2,34 @@
 
 #include <algorithm>
 
-#include <glm/gtc/type_ptr.hpp>
+#include "engine/navigation/detail/detour_mesh.h"
 
 namespace engine {
 
-namespace {
-constexpr int kMaxSearchNodes = 2048;
-constexpr int kMaxCorners = 128;
-}  // namespace
+using navigation_detail::DetourMesh;
 
 std::shared_ptr<NavMeshData> NavMeshData::FromDetourData(unsigned char* data, int size,
                                                          const NavMeshBuildSettings& settings) {
-  dtNavMesh* mesh = dtAllocNavMesh();
-  if (mesh == nullptr || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-    if (mesh != nullptr) dtFreeNavMesh(mesh);
-    dtFree(data);
-    return nullptr;
-  }
-  dtNavMeshQuery* query = dtAllocNavMeshQuery();
-  if (query == nullptr || dtStatusFailed(query->init(mesh, kMaxSearchNodes))) {
-    dtFreeNavMeshQuery(query);
-    dtFreeNavMesh(mesh);
-    return nullptr;
-  }
-  return std::shared_ptr<NavMeshData>(new NavMeshData(mesh, query, settings));
+  auto detour = DetourMesh::FromData(data, size);
+  if (!detour) return nullptr;
+  return std::shared_ptr<NavMeshData>(new NavMeshData(std::move(detour), settings));
 }
 
-NavMeshData::NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query, const NavMeshBuildSettings& settings)
-    : mesh_(mesh), query_(query), settings_(settings) {
-  const dtMeshHeader* header = static_cast<const dtNavMesh*>(mesh_)->getTile(0)->header;
-  glm::vec3 low = glm::make_vec3(header->bmin), high = glm::make_vec3(header->bmax);
-  bounds_.center = (low + high) * 0.5f;
-  bounds_.extents = (high - low) * 0.5f;
-}
+NavMeshData::NavMeshData(std::unique_ptr<DetourMesh> detour, const NavMeshBuildSettings& settings)
+    : detour_(std::move(detour)), settings_(settings), bounds_(detour_->TileBounds()) {}
 
-NavMeshData::~NavMeshData() {
-  dtFreeNavMeshQuery(query_);
-  dtFreeNavMesh(mesh_);
-}
+NavMeshData::~NavMeshData() = default;
 
-int NavMeshData::polygonCount() const {
-  return static_cast<const dtNavMesh*>(mesh_)->getTile(0)->header->polyCount;
-}
+int NavMeshData::polygonCount() const { return detour_->polygonCount(); }
 
 glm::vec3 NavMeshData::placementReach() const {
   float across = std::max(1.0f, 4.0f * settings_.agentRadius);
   return {across, settings_.agentHeight, across};
 }
 
-std::optional<NavLocation> NavMeshData::FindNearest(const glm::vec3& point,
-                                                    const glm::vec3& halfExtents) const {
-  NavLocation found;
-  found.position = point;
-  float nearest[3];
-  dtStatus status = query_->findNearestPoly(glm::value_ptr(point), glm::value_ptr(halfExtents), &filter_,
-                                            &found.polygon, nearest);
-  if (dtStatusFailed(status) || found.polygon == 0) return std::nullopt;
-  found.position = glm::make_vec3(nearest);
-  return found;
-}
-
-std::optional<NavLocation> NavMeshData::FindNearestAnywhere(const glm::vec3& point) const {
-  // Widen the search box until it finds a polygon, then search once more with a box that holds
-  // the whole sphere through that hit, so a nearer polygon just outside the first box still wins.
-  const glm::vec3 wholeMesh = glm::abs(point - bounds_.center) + bounds_.extents + glm::vec3(1.0f);
-  glm::vec3 reach = placementReach();
-  for (;;) {
-    if (auto hit = FindNearest(point, reach)) {
-      float distance = glm::distance(hit->position, point);
-      if (glm::all(glm::greaterThanEqual(reach, glm::vec3(distance)))) return hit;
-      auto exact = FindNearest(point, glm::vec3(distance + 1e-3f));
-      return exact ? exact : hit;
-    }
-    if (glm::all(glm::greaterThanEqual(reach, wholeMesh))) return std::nullopt;
-    reach = glm::min(reach * 4.0f, wholeMesh);
-  }
-}
-
-std::optional<NavCorridor> NavMeshData::FindCorridor(const NavLocation& start, const NavLocation& target) const {
-  dtPolyRef polygons[kMaxCorridor];
-  int count = 0;
-  dtStatus status = query_->findPath(start.polygon, target.polygon, glm::value_ptr(start.position),
-                                     glm::value_ptr(target.position), &filter_, polygons, &count, kMaxCorridor);
-  if (dtStatusFailed(status) || count == 0) return std::nullopt;
-  NavCorridor corridor;
-  corridor.polygons.assign(polygons, polygons + count);
-  corridor.end = target.position;
-  corridor.partial = polygons[count - 1] != target.polygon;
-  if (corridor.partial) {
-    float closest[3];
-    if (dtStatusSucceed(query_->closestPointOnPoly(polygons[count - 1], glm::value_ptr(target.position),
-                                                   closest, nullptr))) {
-      corridor.end = glm::make_vec3(closest);
-    }
-  }
-  return corridor;
-}
-
-std::vector<glm::vec3> NavMeshData::Corners(const glm::vec3& start, const glm::vec3& end,
-                                            const dtPolyRef* polygons, int count) const {
-  float points[kMaxCorners * 3];
-  int found = 0;
-  query_->findStraightPath(glm::value_ptr(start), glm::value_ptr(end), polygons, count, points, nullptr,
-                           nullptr, &found, kMaxCorners);
-  std::vector<glm::vec3> corners;
-  corners.reserve(static_cast<std::size_t>(found) + 1);
-  for (int i = 0; i < found; ++i) corners.push_back(glm::make_vec3(points + 3 * i));
-  // A corridor with more turns than the buffer holds: go straight on from the last one.
-  if (corners.empty() || (found == kMaxCorners && corners.back() != end)) corners.push_back(end);
-  return corners;
-}
-
 std::optional<NavMeshHit> NavMeshData::SamplePosition(const glm::vec3& point, float maxDistance) const {
   if (!(maxDistance >= 0.0f)) return std::nullopt;
-  auto found = FindNearest(point, glm::vec3(maxDistance));
+  auto found = detour_->FindNearest(point, glm::vec3(maxDistance));
   if (!found) return std::nullopt;
   float distance = glm::distance(found->position, point);
   if (distance > maxDistance) return std::nullopt;
@@ -124,13 +38,13 @@ std::optional<NavMeshHit> NavMeshData::SamplePosition(const glm::vec3& point, fl
 
 NavMeshPath NavMeshData::CalculatePath(const glm::vec3& from, const glm::vec3& to) const {
   NavMeshPath path;
-  auto start = FindNearest(from, placementReach());
-  auto target = start ? FindNearestAnywhere(to) : std::nullopt;
+  auto start = detour_->FindNearest(from, placementReach());
+  auto target = start ? navigation_detail::FindNearestAnywhere(*this, to) : std::nullopt;
   if (!target) return path;
-  auto corridor = FindCorridor(*start, *target);
+  auto corridor = detour_->FindCorridor(*start, *target);
   if (!corridor) return path;
-  path.corners = Corners(start->position, corridor->end, corridor->polygons.data(),
-                         static_cast<int>(corridor->polygons.size()));
+  path.corners = detour_->Corners(start->position, corridor->end, corridor->polygons.data(),
+                                  static_cast<int>(corridor->polygons.size()));
   path.status = corridor->partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
   return path;
 }

@@ -10,10 +10,14 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/navigation/detail/nav_crowd.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/steering_math.h"
 
 namespace engine {
+
+using navigation_detail::NavCrowd;
+using navigation_detail::NavLocation;
 
 namespace {
 
@@ -88,7 +92,7 @@ void NavigationModule::Unregister(NavMeshAgent& agent) {
 
 bool NavigationModule::Place(NavMeshAgent& agent, const glm::vec3& position) {
   if (!crowd_) return false;
-  auto location = crowd_->mesh().FindNearest(position, crowd_->mesh().placementReach());
+  auto location = crowd_->mesh().detour().FindNearest(position, crowd_->mesh().placementReach());
   if (!location) return false;
   Unplace(agent);
   agent.slot_ = AddToCrowd(*location, agent);
@@ -126,9 +130,9 @@ bool NavigationModule::SetDestination(NavMeshAgent& agent, const glm::vec3& targ
   if (agent.slot_ < 0) return false;
   const dtCrowdAgent& walker = crowd_->agent(agent.slot_);
   NavLocation start{walker.corridor.getFirstPoly(), glm::make_vec3(walker.npos)};
-  auto goal = crowd_->mesh().FindNearestAnywhere(target);
+  auto goal = navigation_detail::FindNearestAnywhere(crowd_->mesh(), target);
   if (!goal) return false;
-  auto corridor = crowd_->mesh().FindCorridor(start, *goal);
+  auto corridor = crowd_->mesh().detour().FindCorridor(start, *goal);
   if (!corridor) return false;
   crowd_->SetCorridor(agent.slot_, *corridor);
   agent.hasPath_ = true;
@@ -144,7 +148,7 @@ float NavigationModule::RemainingDistance(const NavMeshAgent& agent) const {
   if (!agent.hasPath_) return 0.0f;
   const dtCrowdAgent& walker = crowd_->agent(agent.slot_);
   NavMeshPath path;
-  path.corners = crowd_->mesh().Corners(glm::make_vec3(walker.npos), glm::make_vec3(walker.targetPos),
+  path.corners = crowd_->mesh().detour().Corners(glm::make_vec3(walker.npos), glm::make_vec3(walker.targetPos),
                                         walker.corridor.getPath(), walker.corridor.getPathCount());
   return path.Length();
 }

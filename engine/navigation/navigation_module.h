@@ -7,13 +7,16 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/runtime_module.h"
-#include "engine/navigation/nav_crowd.h"
 #include "engine/navigation/nav_mesh_data.h"
 
 namespace engine {
 
 class Runtime;
 class NavMeshAgent;
+namespace navigation_detail {
+class NavCrowd;
+struct NavLocation;
+}  // namespace navigation_detail
 
 // The runtime's navigation: the mesh in use and the crowd of agents walking on it, moved once
 // a frame in the simulation stage by scaled time.
@@ -51,7 +54,7 @@ class NavigationModule : public RuntimeModule {
   void PushSettings(NavMeshAgent& agent);
 
   void SwitchTo(const std::shared_ptr<NavMeshData>& mesh);
-  int AddToCrowd(const NavLocation& location, const NavMeshAgent& agent);
+  int AddToCrowd(const navigation_detail::NavLocation& location, const NavMeshAgent& agent);
   void FollowMovedTransform(NavMeshAgent& agent);
   void LimitSpeed(NavMeshAgent& agent);
   void MoveTransform(NavMeshAgent& agent, float deltaTime);
@@ -59,7 +62,7 @@ class NavigationModule : public RuntimeModule {
   float DistanceLeftAtLeast(const NavMeshAgent& agent, float enough) const;
 
   std::vector<std::pair<const void*, std::shared_ptr<NavMeshData>>> installed_;
-  std::unique_ptr<NavCrowd> crowd_;
+  std::unique_ptr<navigation_detail::NavCrowd> crowd_;
   std::vector<NavMeshAgent*> agents_;  // enabled agents, in the order they were enabled
 };
 

@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/core/game_object.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/detail/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/detail/physics_world.h"
 
 namespace engine {
 
@@ -35,6 +35,7 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
 }
 
 void Physics::SyncTransforms() { World().SyncTransforms(); }
+void Physics::Simulate(float step) { World().Simulate(step); }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                       std::uint32_t layerMask, QueryTriggerInteraction triggers) {

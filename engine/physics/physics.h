@@ -37,6 +37,8 @@ class Physics {
 
   // Brings the world up to date with every transform now (queries and steps do it themselves).
   static void SyncTransforms();
+  // One step of `step` seconds now, with its trigger callbacks: what every fixed step does.
+  static void Simulate(float step);
 
   // The nearest collider along the ray; a ray starting inside a collider does not hit it.
   static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,

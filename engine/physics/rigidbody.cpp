@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/physics/physics_world.h"
+#include "engine/physics/detail/physics_world.h"
 
 namespace engine {
 

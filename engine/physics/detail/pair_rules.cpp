@@ -1,4 +1,4 @@
-#include "engine/physics/pair_rules.h"
+#include "engine/physics/detail/pair_rules.h"
 
 #include "engine/core/game_object.h"
 

@@ -14,8 +14,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/layer_collision_matrix.h"
-#include "engine/physics/physics_records.h"
-#include "engine/physics/trigger_tracker.h"
+#include "engine/physics/detail/physics_records.h"
+#include "engine/physics/detail/trigger_tracker.h"
 
 namespace engine::physics_detail {
 

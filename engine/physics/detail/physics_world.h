@@ -11,10 +11,10 @@
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
 #include "engine/core/runtime_module.h"
-#include "engine/physics/bullet_scene.h"
+#include "engine/physics/detail/bullet_scene.h"
 #include "engine/physics/layer_collision_matrix.h"
 #include "engine/physics/raycast_hit.h"
-#include "engine/physics/trigger_tracker.h"
+#include "engine/physics/detail/trigger_tracker.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 // Delivers trigger events to components. Internal to engine/physics.
 
-#include "engine/physics/trigger_tracker.h"
+#include "engine/physics/detail/trigger_tracker.h"
 
 namespace engine {
 

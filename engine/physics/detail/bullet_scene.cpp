@@ -1,6 +1,6 @@
-#include "engine/physics/bullet_scene.h"
+#include "engine/physics/detail/bullet_scene.h"
 
-#include "engine/physics/pair_rules.h"
+#include "engine/physics/detail/pair_rules.h"
 
 namespace engine::physics_detail {
 

@@ -1,11 +1,11 @@
-#include "engine/navigation/nav_crowd.h"
+#include "engine/navigation/detail/nav_crowd.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include <glm/gtc/type_ptr.hpp>
 
-namespace engine {
+namespace engine::navigation_detail {
 
 namespace {
 
@@ -18,7 +18,7 @@ NavCrowd::NavCrowd(std::shared_ptr<NavMeshData> mesh, int capacity)
     : mesh_(std::move(mesh)), crowd_(dtAllocCrowd()), capacity_(capacity) {
   // Sets the neighbour grid's cell (three times this): coarse cells keep neighbour queries short.
   const float maxRadius = std::max(2.0f * mesh_->settings().agentRadius, 1.0f);
-  if (crowd_ == nullptr || !crowd_->init(capacity_, maxRadius, &mesh_->detourMesh())) {
+  if (crowd_ == nullptr || !crowd_->init(capacity_, maxRadius, &mesh_->detour().mesh())) {
     dtFreeCrowd(crowd_);
     throw std::runtime_error("the navigation crowd could not be created");
   }
@@ -106,7 +106,7 @@ void NavCrowd::SetCorridor(int slot, const NavCorridor& corridor) {
   agent.targetReplanTime = 0.0f;
   agent.targetState = DT_CROWDAGENT_TARGET_VALID;
   agent.ncorners = agent.corridor.findCorners(agent.cornerVerts, agent.cornerFlags, agent.cornerPolys,
-                                              DT_CROWDAGENT_MAX_CORNERS, &mesh_->detourQuery(), &mesh_->filter());
+                                              DT_CROWDAGENT_MAX_CORNERS, &mesh_->detour().query(), &mesh_->detour().filter());
 }
 
 void NavCrowd::ClearCorridor(int slot) {
@@ -116,4 +116,4 @@ void NavCrowd::ClearCorridor(int slot) {
 
 void NavCrowd::Update(float deltaTime) { crowd_->update(deltaTime, nullptr); }
 
-}  // namespace engine
+}  // namespace engine::navigation_detail

@@ -7,8 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/pair_rules.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/detail/pair_rules.h"
+#include "engine/physics/detail/physics_world.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 // and the trigger bookkeeping share. Internal to engine/physics.
 
 #include "engine/physics/layer_collision_matrix.h"
-#include "engine/physics/physics_records.h"
-#include "engine/physics/trigger_tracker.h"
+#include "engine/physics/detail/physics_records.h"
+#include "engine/physics/detail/trigger_tracker.h"
 
 namespace engine::physics_detail {
 

@@ -1,14 +1,17 @@
 #pragma once
 
+// Detour's crowd for the navigation module. Internal to engine/navigation.
+
 #include <memory>
 
 #include <DetourCrowd.h>
 #include <glm/glm.hpp>
 
 #include "engine/navigation/crowd_agent_settings.h"
+#include "engine/navigation/detail/detour_mesh.h"
 #include "engine/navigation/nav_mesh_data.h"
 
-namespace engine {
+namespace engine::navigation_detail {
 
 // The agents moving on one mesh, steered by Detour's crowd: corridor following, local
 // avoidance of each other and collision resolution. Slots are indices into the crowd.
@@ -45,4 +48,4 @@ class NavCrowd {
   int capacity_;
 };
 
-}  // namespace engine
+}  // namespace engine::navigation_detail

@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/physics/layer_collision_matrix.h"
-#include "engine/physics/physics_records.h"
+#include "engine/physics/detail/physics_records.h"
 
 namespace engine::physics_detail {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/trigger_dispatch.h"
+#include "engine/physics/detail/trigger_dispatch.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "engine/physics/physics_world.h"
+#include "engine/physics/detail/physics_world.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/trigger_dispatch.h"
+#include "engine/physics/detail/trigger_dispatch.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/navigation/box_voxeliser.h"
+#include "engine/navigation/detail/box_voxeliser.h"
 
 #include <algorithm>
 #include <array>
