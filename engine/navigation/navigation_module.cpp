@@ -28,6 +28,8 @@ constexpr float kMaxStep = 1.0f / 30.0f;
 constexpr float kArrivalTolerance = 0.01f;
 // Transform moves below this are the agent's own placement read back.
 constexpr float kMovedTolerance = 1e-4f;
+// Destinations moved by no more than this keep their path, its end moved along.
+constexpr float kSmallMove = 0.5f;
 
 }  // namespace
 
@@ -128,6 +130,11 @@ void NavigationModule::PushSettings(NavMeshAgent& agent) {
 bool NavigationModule::SetDestination(NavMeshAgent& agent, const glm::vec3& target) {
   FollowMovedTransform(agent);
   if (agent.slot_ < 0) return false;
+  // A chased target that moved a little: the path's end follows it instead of a new search.
+  if (agent.hasPath_ && glm::distance(Destination(agent), target) <= kSmallMove &&
+      crowd_->MoveCorridorEnd(agent.slot_, target)) {
+    return true;
+  }
   const dtCrowdAgent& walker = crowd_->agent(agent.slot_);
   NavLocation start{walker.corridor.getFirstPoly(), glm::make_vec3(walker.npos)};
   auto goal = navigation_detail::FindNearestAnywhere(crowd_->mesh(), target);

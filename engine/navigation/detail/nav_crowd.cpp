@@ -11,6 +11,8 @@ namespace {
 
 // Velocity sampling per avoidance quality (Low .. High): divisions, rings, depth.
 constexpr unsigned char kAvoidanceSampling[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+// How near the surface walk must bring a moved path end to its target.
+constexpr float kEndTolerance = 1e-3f;
 
 }  // namespace
 
@@ -107,6 +109,22 @@ void NavCrowd::SetCorridor(int slot, const NavCorridor& corridor) {
   agent.targetState = DT_CROWDAGENT_TARGET_VALID;
   agent.ncorners = agent.corridor.findCorners(agent.cornerVerts, agent.cornerFlags, agent.cornerPolys,
                                               DT_CROWDAGENT_MAX_CORNERS, &mesh_->detour().query(), &mesh_->detour().filter());
+}
+
+bool NavCrowd::MoveCorridorEnd(int slot, const glm::vec3& target) {
+  dtCrowdAgent& agent = *crowd_->getEditableAgent(slot);
+  if (agent.targetState != DT_CROWDAGENT_TARGET_VALID || agent.partial) return false;
+  dtNavMeshQuery& query = mesh_->detour().query();
+  const dtQueryFilter& filter = mesh_->detour().filter();
+  if (!agent.corridor.moveTargetPosition(glm::value_ptr(target), &query, &filter)) return false;
+  glm::vec3 end = glm::make_vec3(agent.corridor.getTarget());
+  if (glm::distance(glm::vec2(end.x, end.z), glm::vec2(target.x, target.z)) > kEndTolerance) return false;
+  if (dtStatusFailed(query.getPolyHeight(agent.corridor.getLastPoly(), glm::value_ptr(end), &end.y))) return false;
+  NavCorridor corridor;
+  corridor.polygons.assign(agent.corridor.getPath(), agent.corridor.getPath() + agent.corridor.getPathCount());
+  corridor.end = end;
+  SetCorridor(slot, corridor);
+  return true;
 }
 
 void NavCrowd::ClearCorridor(int slot) {

@@ -35,6 +35,10 @@ class NavCrowd {
   void SetSettings(int slot, const CrowdAgentSettings& settings);
   // Replaces the slot's path; it walks it from the next update on.
   void SetCorridor(int slot, const NavCorridor& corridor);
+  // Moves the end of the slot's complete path a little, to `target` on the mesh, by walking the
+  // old end there along the surface. False, with the path left to be replaced, when that walk
+  // does not reach the target.
+  bool MoveCorridorEnd(int slot, const glm::vec3& target);
   void ClearCorridor(int slot);
   void Update(float deltaTime);
 

@@ -141,6 +141,26 @@ TEST_F(AgentMotion, OffMeshDestinationResolvesToTheNearestMeshPoint) {
   EXPECT_LT(glm::distance(agent->transform().position(), destination), 0.1f);
 }
 
+// A chased target a little above the floor moves a little each frame: beside the wall, into the
+// wall's margin (off the mesh) and out again. Each destination is the mesh point nearest its
+// target, on the floor, as a fresh path's would be.
+TEST_F(AgentMotion, ADestinationMovedALittleEndsAtTheMeshPointNearestTheTarget) {
+  auto agent = world.AddAgent(glm::vec3(-8.0f, 0.0f, 0.0f));
+  glm::vec3 nearest(0.0f);
+  for (const glm::vec3 target : {glm::vec3(-2.0f, 0.3f, -0.5f), glm::vec3(-1.75f, 0.3f, -0.35f),
+                                 glm::vec3(-1.4f, 0.3f, -0.1f), glm::vec3(-1.8f, 0.3f, 0.2f),
+                                 glm::vec3(-1.9f, 0.3f, 0.6f)}) {
+    SCOPED_TRACE(target.z);
+    ASSERT_TRUE(agent->SetDestination(target));
+    nearest = world.mesh->SamplePosition(target, 2.0f).value().position;
+    EXPECT_LT(glm::distance(agent->destination(), nearest), 1e-3f);
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::Complete);
+    for (int frame = 0; frame < 3; ++frame) world.runtime.Step();
+  }
+  world.RunUntilStill(*agent, 10.0f);
+  EXPECT_LT(glm::distance(agent->transform().position(), nearest), 0.1f);
+}
+
 TEST(AgentPartialPath, UnreachableDestinationEndsNearestTheTarget) {
   NavWorld world{{Floor(5.0f), Floor(5.0f, 0.0f, glm::vec2(14.0f, 0.0f))}};
   auto agent = world.AddAgent(glm::vec3(-2.0f, 0.0f, 1.0f));
