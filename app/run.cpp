@@ -13,12 +13,18 @@
 #include "engine/resources/resources.h"
 #include "engine/storage/file_settings_store.h"
 #include "engine/storage/settings.h"
+#include "platform/ads/mediation_sdk.h"
+#include "platform/analytics/analytics_sdk.h"
+#include "platform/attribution/attribution_sdk.h"
+#include "platform/url/application.h"
 
 namespace app {
 
 namespace {
 
-// What a run sets up for the whole process, put back when the run ends.
+// What a run sets up for the whole process, put back when the run ends. The platform's SDKs are
+// fresh for each run, as they are at a process's start: a later run in the same process meets
+// no ad, event or answer of an earlier one.
 class RunScope {
  public:
   RunScope() = default;
@@ -27,7 +33,13 @@ class RunScope {
   ~RunScope() {
     engine::Settings::Install(nullptr);
     engine::Resources::SetRoot({});
+    platform::Application::Reset();
   }
+
+ private:
+  platform::ScopedMediationSdk ads_;
+  platform::ScopedAnalyticsSdk analytics_;
+  platform::ScopedAttributionSdk attribution_;
 };
 
 // The assets folder, or none after telling `err` where it was looked for.

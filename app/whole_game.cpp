@@ -10,12 +10,8 @@
 #include "app/simulated_ad_network.h"
 #include "engine/core/engine.h"
 #include "game/core/boot/scene_index.h"
-#include "game/core/observer.h"
-#include "game/core/random_util.h"
-#include "game/data/atlas_loader.h"
-#include "game/data/cache_in_game.h"
-#include "game/data/user_local_data.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/process_state.h"
 
 namespace app {
 
@@ -53,20 +49,15 @@ class GameLogWatch {
   std::string firstError_;
 };
 
-// The game's process-wide state lives as long as the run, so a later run in the same process
-// (the app's tests) starts as a new process would.
+// The game's process-wide state lives as long as the run: it starts and ends as a new process
+// has it, so a run after another in the same process (the app's tests, the benchmark) plays
+// the same game.
 class GameProcessState {
  public:
-  GameProcessState() = default;
+  GameProcessState() { Scenes::ResetProcessState(); }
   GameProcessState(const GameProcessState&) = delete;
   GameProcessState& operator=(const GameProcessState&) = delete;
-  ~GameProcessState() {
-    Data::UserLocalData::SetInstance(nullptr);
-    Data::CacheInGame::SetInstance(nullptr);
-    Data::AtlasLoader::SetInstance(nullptr);
-    Utils::Pattern::Observer::SetInstance(nullptr);
-    Utils::RandomUtil::Forget();
-  }
+  ~GameProcessState() { Scenes::ResetProcessState(); }
 };
 
 bool Booted(engine::Runtime& runtime) {

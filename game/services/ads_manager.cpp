@@ -78,7 +78,7 @@ void AdsManager::OnInterstitialLoadedEvent() {
 void AdsManager::OnInterstitialLoadFailedEvent(const std::string& err) {
   StartAoaBlock();
   ++interstitialRetryAttempt;
-  ScheduleRetry("LoadInterstitial", interstitialRetryAttempt, FirebaseRemoteData::adLoadAttempt);
+  ScheduleRetry("LoadInterstitial", interstitialRetryAttempt, FirebaseRemoteData::AD_LOAD_ATTEMPT());
   Report([&](HandleFireBase& firebase) {
     firebase.LogEventWithParameterString(HandleFireBase::AD_INTER_FAIL, "errormsg", err);
   });
@@ -118,7 +118,7 @@ void AdsManager::OnRewardedLoadedEvent() { rewardedRetryAttempt = 0; }
 void AdsManager::OnRewardedLoadFailedEvent(const std::string& err) {
   StartAoaBlock();
   ++rewardedRetryAttempt;
-  ScheduleRetry("LoadRewarded", rewardedRetryAttempt, FirebaseRemoteData::adLoadAttempt);
+  ScheduleRetry("LoadRewarded", rewardedRetryAttempt, FirebaseRemoteData::AD_LOAD_ATTEMPT());
   Report([&](HandleFireBase& firebase) {
     firebase.LogEventWithParameterString(HandleFireBase::ADS_REWARD_FAIL, "placement", placement, "errormsg", err);
   });
@@ -179,7 +179,7 @@ void AdsManager::OnRewardedOffer(const std::string& placementName) {
 void AdsManager::OnBannerLoadedEvent() { bannerRetryAttempt = 0; }
 
 void AdsManager::OnBannerLoadFailedEvent(std::int32_t /*err*/) {
-  ScheduleRetry("LoadBanner", bannerRetryAttempt, FirebaseRemoteData::adLoadAttempt);
+  ScheduleRetry("LoadBanner", bannerRetryAttempt, FirebaseRemoteData::AD_LOAD_ATTEMPT());
   ++bannerRetryAttempt;
 }
 
@@ -203,7 +203,7 @@ void AdsManager::OnAOAFailedEvent(const std::string& errMess) {
   Report([&](HandleFireBase& firebase) {
     firebase.LogEventWithParameterString(HandleFireBase::ADS_OPEN_FAIL, "errormsg", "RewardedFailedToLoad_" + errMess);
   });
-  ScheduleRetry("LoadAOA", aoaRetryAttempt, FirebaseRemoteData::adLoadAttempt);
+  ScheduleRetry("LoadAOA", aoaRetryAttempt, FirebaseRemoteData::AD_LOAD_ATTEMPT());
 }
 
 void AdsManager::OnAOADisplayEvent() {

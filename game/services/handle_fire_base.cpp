@@ -104,9 +104,9 @@ void HandleFireBase::ReadBack() {
   // Each value is written right after its parse; a value that does not parse ends the read-back
   // there, and the later ones keep what they had.
   try {
-    FirebaseRemoteData::interAdsTime = FirebaseToInt(INTER_ADS_TIME);
-    FirebaseRemoteData::useOpenAds = FirebaseToBool(USE_OPEN_ADS);
-    FirebaseRemoteData::openAdsTime = FirebaseToInt(OPEN_ADS_TIME);
+    FirebaseRemoteData::SetInterAdsTime(FirebaseToInt(INTER_ADS_TIME));
+    FirebaseRemoteData::SetUseOpenAds(FirebaseToBool(USE_OPEN_ADS));
+    FirebaseRemoteData::SetOpenAdsTime(FirebaseToInt(OPEN_ADS_TIME));
   } catch (const std::invalid_argument&) {
   }
 }
@@ -128,10 +128,10 @@ void HandleFireBase::DisplayData() const {
   const auto line = [](const char* key, const std::string& value) {
     engine::Log::Info(std::string("FBDT ") + key + " " + value);
   };
-  line(INTER_ADS_TIME, std::to_string(FirebaseRemoteData::interAdsTime));
-  line(USE_OPEN_ADS, FirebaseRemoteData::useOpenAds ? "true" : "false");
-  line(OPEN_ADS_TIME, std::to_string(FirebaseRemoteData::openAdsTime));
-  line(LEVEL_SHOW_RATE, std::to_string(FirebaseRemoteData::levelShowRate));
+  line(INTER_ADS_TIME, std::to_string(FirebaseRemoteData::INTER_ADS_TIME()));
+  line(USE_OPEN_ADS, FirebaseRemoteData::USE_OPEN_ADS() ? "true" : "false");
+  line(OPEN_ADS_TIME, std::to_string(FirebaseRemoteData::OPEN_ADS_TIME()));
+  line(LEVEL_SHOW_RATE, std::to_string(FirebaseRemoteData::LEVEL_SHOW_RATE()));
 }
 
 std::string HandleFireBase::Content(const std::string& key, const std::string& value) {

@@ -75,7 +75,7 @@ void MAX_Manager::LoadInterstitial() {
 
 bool MAX_Manager::CheckIfCanShowInter(bool /*isDeath*/) {
   if (isRemoveAds) return false;
-  if (SecondsSince(timeCloseIntersAds) < static_cast<double>(FirebaseRemoteData::interAdsTime)) return false;
+  if (SecondsSince(timeCloseIntersAds) < static_cast<double>(FirebaseRemoteData::INTER_ADS_TIME())) return false;
   return Sdk().IsInterstitialReady(interID);
 }
 
@@ -169,9 +169,9 @@ void MAX_Manager::LoadAOA() {
 
 void MAX_Manager::ShowAOA(Action /*callback*/, bool /*ignoreCapping*/) {
   if (isRemoveAds) return;
-  if (!FirebaseRemoteData::useOpenAds) return;
+  if (!FirebaseRemoteData::USE_OPEN_ADS()) return;
   if (aoaShowing) return;
-  if (SecondsSince(timeOutGame) < static_cast<double>(FirebaseRemoteData::openAdsTime)) return;
+  if (SecondsSince(timeOutGame) < static_cast<double>(FirebaseRemoteData::OPEN_ADS_TIME())) return;
   if (openGameCount == 0 && onPauseCount == 0) return;  // the very first launch, never paused yet
   if (!Sdk().IsAppOpenAdReady(aoaID)) return;
   aoaShowing = true;

@@ -23,23 +23,10 @@
 namespace services_test {
 
 // A kept-alive services object with the ad manager and both wrappers, over fresh SDK stand-ins, a
-// hand-moved wall clock and an in-memory settings store. The process-wide tuning values and the
-// app-open block flag are put back to their start values around every test.
+// hand-moved wall clock and an in-memory settings store.
 class ServicesFixture : public ::testing::Test {
  protected:
-  ServicesFixture() {
-    runtime.SetWallClock(clock);
-    ResetProcessState();
-  }
-  ~ServicesFixture() override { ResetProcessState(); }
-
-  static void ResetProcessState() {
-    FirebaseRemoteData::SetInterAdsTime(30);
-    FirebaseRemoteData::SetUseOpenAds(true);
-    FirebaseRemoteData::SetOpenAdsTime(30);
-    FirebaseRemoteData::SetAdLoadAttempt(6);
-    MAX_Manager::canNotShowAoa = false;
-  }
+  ServicesFixture() { runtime.SetWallClock(clock); }
 
   // `earlierLaunches` is what the settings store holds under "OpenGameCount" (none when negative).
   // Runs one frame, so the manager's start has read and advanced the launch counter.
