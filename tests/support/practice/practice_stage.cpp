@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/shape_renderer.h"
@@ -20,14 +20,9 @@
 #include "game/gameplay/arena/bots/enemy_status.h"
 #include "game/gameplay/arena/bots/enemy_template.h"
 #include "game/gameplay/arena/bots/enemy_weapon_equip_controller.h"
-#include "game/gameplay/character/animation/animator_helper.h"
 #include "game/gameplay/character/fighter_of_collider.h"
-#include "game/gameplay/character/weapons/character_deal_damage_hit_box.h"
-#include "game/gameplay/character/status/character_level_controller.h"
-#include "game/gameplay/character/player/fighter_template_parts.h"
 #include "game/gameplay/character/player/player.h"
 #include "game/gameplay/character/player/player_templates.h"
-#include "game/ui/fight/health_bar.h"
 #include "game/ui/fight/in_fight_screen_template.h"
 #include "game/ui/fight/start_fight_prepare_screen_template.h"
 
@@ -43,7 +38,6 @@ using engine::Transform;
 using Gameplay::Character::CharacterLayer;
 namespace Enemy = Gameplay::Character::Enemy;
 namespace Player = Gameplay::Character::Player;
-namespace FighterTemplateParts = Gameplay::Character::FighterTemplateParts;
 
 Ref<UI::UIBase> ClosedScreen(const char* name, const Ref<Transform>& root) {
   auto object = GameObject::CreateWith<RectTransform>(name, root);
@@ -90,7 +84,7 @@ void BuildStage(float wallDistance) {
 void BuildNavigationStage(float floorSize) {
   engine::ConstructionScope scope;
   engine::Layers::Define("Ground");
-  engine::Layers::Define("Character");
+  engine::Layers::Define(CharacterLayer);
   auto floor = GameObject::Create("Floor");
   floor->set_layer("Ground");
   floor->transform().set_position({0.0f, -0.5f, 0.0f});
@@ -127,44 +121,23 @@ Ref<Player::Player> SpawnPlayer(const glm::vec3& position) {
 }
 
 Ref<Enemy::Enemy> SpawnSparringBot(const SparringBot& sparring) {
-  namespace Parts = FighterTemplateParts;
-  Ref<Enemy::Enemy> bot;
-  {
-    engine::ConstructionScope scope;
-    auto root = GameObject::Create("Bot_" + sparring.name);
-    root->transform().SetPositionAndRotation(sparring.position, engine::math::Euler(0.0f, 180.0f, 0.0f));
-    root->set_layer(engine::Layers::Define(CharacterLayer));
-    auto body = root->AddComponent<engine::Rigidbody>();
-    body->set_isKinematic(true);
-    root->AddComponent<engine::CapsuleCollider>(glm::vec3(0.0f, 1.0f, 0.0f), 0.4f, 2.0f);
-
-    bot = root->AddComponent<Enemy::Enemy>();
-    const Parts::Animation animation = Parts::AddAnimation(*root);
-    bot->animatorHelper = animation.helper;
-    const auto& animator = animation.animator;
-
-    auto status = root->AddComponent<Enemy::EnemyStatus>();
-    status->currentEnemy = bot;
-    status->charId = sparring.charId;
-    status->CharName = sparring.name;
-    status->Health = sparring.health;
-    status->Damage = sparring.damage;
-    bot->characterStatus = status;
-    bot->characterLevelController = root->AddComponent<Player::CharacterLevelController>();
-    bot->characterLevelController->characterStatus = status;
-    bot->characterLevelController->isBot = true;
-    bot->vfxHelper = Parts::AddEffects(*root);
-    bot->healthBar = Parts::AddHealthBar(*root);
-
-    auto model = GameObject::Create("Model", root->transformRef());
-    model->transform().set_localPosition({0.0f, 1.0f, 0.0f});
-    model->AddComponent<engine::MeshRenderer>(engine::Shape::Capsule, glm::vec3(0.8f, 2.0f, 0.8f),
-                                              engine::Color{0.9f, 0.4f, 0.3f, 1.0f});
-    bot->disableOnDie = model;
-    const auto hand = Parts::Point("SwordHand", root->transformRef(), {0.45f, 1.1f, 0.3f});
-    Parts::AddSword(*root, animator, status, hand, false);
+  auto object = engine::Instantiate(Enemy::EnemyTemplate::Bot(), sparring.position, engine::math::Euler(0.0f, 180.0f, 0.0f));
+  object->set_name("Bot_" + sparring.name);
+  auto bot = object->GetComponent<Enemy::Enemy>();
+  // Held still: no state machine (no fight signals, no state updates), no sight or striking
+  // volume, no agent, and a body that no push moves.
+  bot->set_enabled(false);
+  for (const char* volume : {"EnemyDetector", "AttackRange"}) {
+    bot->disableOnDie->transform().Find(volume)->owner().SetActive(false);
   }
+  engine::Destroy(bot->navMeshAgent);
+  bot->rb->set_constraints(engine::RigidbodyConstraints::FreezeAll);
+
   auto& status = *bot->characterStatus;
+  status.charId = sparring.charId;
+  status.CharName = sparring.name;
+  status.Health = sparring.health;
+  status.Damage = sparring.damage;
   status.AssignCharacterStatusToWeaponAndMovement(true);
   status.StartFightPrepareScreen = Manager::UIManager::Instance()->GetUI<UI::Screen::TextDisplay::StartFightPrepareScreen>(
       ConstUiName::StartFightPrepareScreen);

@@ -46,8 +46,9 @@ struct SparringBot {
   int damage = 10;
 };
 
-// A bot-like fighter with a status, a level controller, a sword and a kinematic body on layer
-// "Character", facing -z.
+// A bot from the bot template at `position`, facing -z, with the given status, held still: its
+// state machine, sight and striking volumes and agent are off and no push moves its body, so it
+// strikes only when a test makes its sword swing and a knock-back leaves it where it stands.
 engine::Ref<Gameplay::Character::Enemy::Enemy> SpawnSparringBot(const SparringBot& bot);
 
 }  // namespace practice

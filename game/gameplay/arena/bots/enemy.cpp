@@ -100,7 +100,6 @@ void Enemy::DisableAllProperties() {
 
 void Enemy::GetKnockedBack(const glm::vec3& force) {
   knockBackForce = force;
-  if (IsPracticeDummy()) return;
   SwitchState(KnockedBackState);
 }
 
@@ -117,7 +116,6 @@ void Enemy::SwitchState(StateMachine::EnemyBaseState& enemyBaseState) {
 
 void Enemy::OnStartFightSignal(const std::any& /*data*/) {
   ToggleAllProperties(true);
-  if (IsPracticeDummy()) return;
   CurrentState = &RoamingAroundState;
   CurrentState->EnterState(*this);
 }

@@ -91,9 +91,6 @@ class Enemy : public engine::Component, public ICharacterBase, public IKnockBack
   void GetHit(const engine::Ref<ICharacterBase>& enemy) override { target = enemy; }
   // Starts a knock-back, also over a running one.
   void GetKnockedBack(const glm::vec3& force) override;
-  // A bot-like figure without a navigation agent or a body to throw (the practice stage's):
-  // it stands where it is placed, with no state, and a knock-back only records its force.
-  bool IsPracticeDummy() const { return !navMeshAgent || !rb; }
 
   // disableOnDie and the agent.
   void ToggleAllProperties(bool isTrue);

@@ -32,7 +32,7 @@ class BotStateMachineTest : public BotArenaTest {
     auto status = fighter.CharacterStatus();
     status->MinusHealth = status->Health - remaining;
   }
-  // A standing figure on layer "Character" (no agent, no state).
+  // A fighter from the bot template held still (no state machine, agent or volumes of its own).
   Ref<Enemy> Dummy(const glm::vec3& position, int charId, int health = 100) {
     auto dummy = practice::SpawnSparringBot(SparringBot{position, charId, "Dummy", health, 10});
     runtime.Step();
