@@ -2,6 +2,7 @@
 
 #include "game/core/observer.h"
 #include "game/core/random_util.h"
+#include "game/core/vibration.h"
 #include "game/data/atlas_loader.h"
 #include "game/data/cache_in_game.h"
 #include "game/data/user_local_data.h"
@@ -16,6 +17,7 @@ void ResetProcessState() {
   Data::AtlasLoader::SetInstance(nullptr);
   Utils::Pattern::Observer::SetInstance(nullptr);
   Utils::RandomUtil::Forget();
+  Utils::Vibration::Reset();
   FirebaseRemoteData::Reset();
   MAX_Manager::canNotShowAoa = false;
 }

@@ -17,15 +17,6 @@ using Utils::Vibration;
 
 class VibrationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Vibration::Reset();
-    JavaBridge::ClearCalls();
-  }
-  void TearDown() override {
-    Vibration::Reset();
-    JavaBridge::ClearCalls();
-  }
-
   // A manager on a started object, as on the kept-alive root; one per runtime.
   static engine::Ref<VibrationManager> StartManager(engine::Runtime& runtime) {
     auto manager = engine::GameObject::Create("root")->AddComponent<VibrationManager>();

@@ -7,9 +7,6 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
-#include "game/core/vibration.h"
-#include "game/data/cache_in_game.h"
-#include "game/data/user_local_data.h"
 #include "game/gameplay/arena/bots/enemy.h"
 #include "game/gameplay/character/player/player.h"
 #include "tests/support/practice/practice_stage.h"
@@ -29,11 +26,9 @@ class PlayerArenaTest : public ::testing::Test {
   static constexpr int kStartUpFrames = 20;
 
   PlayerArenaTest() : phone(platform::DeviceInfo::Android(26)), runtime(engine::Runtime::Options{kFrame, 0.02}) {
-    ResetState();
     practice::LoadFighterTables();
     practice::PrepareProfile();
   }
-  ~PlayerArenaTest() override { ResetState(); }
 
   void TearDown() override {
     for (const auto& line : log.lines()) {
@@ -79,12 +74,6 @@ class PlayerArenaTest : public ::testing::Test {
   engine::ScopedRandom random;
   engine::Runtime runtime;
   engine::Ref<engine::GameObject> screens;
-
- private:
-  static void ResetState() {
-    platform::JavaBridge::ClearCalls();
-    Utils::Vibration::Reset();
-  }
 };
 
 }  // namespace player_testing

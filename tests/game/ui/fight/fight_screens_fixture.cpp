@@ -5,15 +5,11 @@
 #include "game/core/audio_manager.h"
 #include "game/core/observer.h"
 #include "game/core/ui_manager.h"
-#include "game/core/vibration.h"
 #include "game/core/vibration_manager.h"
-#include "game/data/cache_in_game.h"
 #include "game/data/common_data.h"
-#include "game/data/user_local_data.h"
 #include "tests/support/practice/practice_data.h"
 #include "game/ui/fight/fight_screen_templates.h"
 #include "game/ui/lobby/unlock_reward/unlock_item_screen_templates.h"
-#include "platform/vibrator/java_bridge.h"
 
 namespace fight_screens_testing {
 namespace {
@@ -24,13 +20,6 @@ using engine::Ref;
 
 constexpr int kStartUpFrames = 20;
 constexpr int kLobbyScene = 2;
-
-void ResetState() {
-  Data::CacheInGame::SetInstance(nullptr);
-  Data::UserLocalData::SetInstance(nullptr);
-  platform::JavaBridge::ClearCalls();
-  Utils::Vibration::Reset();
-}
 
 Ref<UI::UIBase> PlainScreen(const char* name, const Ref<engine::Transform>& parent) {
   auto object = GameObject::CreateWith<engine::RectTransform>(name, parent);
@@ -50,15 +39,11 @@ TopicCounter::~TopicCounter() { Utils::Pattern::Observer::Instance().RemoveObser
 void TopicCounter::On(const std::any& /*data*/) { ++count; }
 
 FightScreensTest::FightScreensTest() {
-  ResetState();
   practice::LoadFighterTables();
   practice::PrepareProfile();
 }
 
-FightScreensTest::~FightScreensTest() {
-  counters_.clear();
-  ResetState();
-}
+FightScreensTest::~FightScreensTest() { counters_.clear(); }
 
 void FightScreensTest::SetUp() {
   runtime.RegisterScene(kLobbyScene, "Lobby", [](engine::Scene&) {});

@@ -40,13 +40,8 @@ struct SwitchParts {
 class SettingPopupTest : public ::testing::Test {
  protected:
   SettingPopupTest() {
-    Utils::Vibration::Reset();
     assets_.Write("Audio/Music/SfxBackground.clip.json", R"({"length":60})");
     for (const auto& name : kEffects) assets_.Write("Audio/Sound/" + name + ".clip.json", R"({"length":1.5})");
-  }
-  ~SettingPopupTest() override {
-    Utils::Vibration::Reset();
-    platform::JavaBridge::ClearCalls();
   }
 
   void SetUp() override {

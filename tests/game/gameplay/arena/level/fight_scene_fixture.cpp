@@ -6,10 +6,8 @@
 #include "game/core/audio_manager.h"
 #include "game/core/observer.h"
 #include "game/core/ui_manager.h"
-#include "game/core/vibration.h"
 #include "game/core/vibration_manager.h"
 #include "game/data/common_data.h"
-#include "game/data/user_local_data.h"
 #include "game/gameplay/arena/bots/enemy.h"
 #include "game/gameplay/arena/level/arena_map_template.h"
 #include "game/gameplay/arena/level/fight_scene.h"
@@ -18,7 +16,6 @@
 #include "tests/support/practice/practice_data.h"
 #include "game/ui/fight/fight_screen_templates.h"
 #include "game/ui/fight/ui_health_bar_container_screen.h"
-#include "platform/vibrator/java_bridge.h"
 
 namespace fight_scene_testing {
 
@@ -56,13 +53,6 @@ Ref<engine::GameObject> BuildScreens() {
   return root;
 }
 
-void ResetState() {
-  Data::CacheInGame::SetInstance(nullptr);
-  Data::UserLocalData::SetInstance(nullptr);
-  platform::JavaBridge::ClearCalls();
-  Utils::Vibration::Reset();
-}
-
 }  // namespace
 
 ArenaMap FightSceneTest::OpenMap(std::vector<glm::vec3> points) {
@@ -98,7 +88,6 @@ FightSceneTest::FightSceneTest(std::vector<ArenaMap> maps)
 }
 
 void FightSceneTest::Prepare() {
-  ResetState();
   practice::LoadFighterTables();
   practice::PrepareProfile();
   auto& names = Data::CacheInGame::Instance().FakeNameInGameList;
@@ -114,7 +103,6 @@ void FightSceneTest::Prepare() {
 
 FightSceneTest::~FightSceneTest() {
   for (auto& [topic, count] : counts_) Observer::Instance().RemoveObserver(topic, {count.get(), &TopicCount::On});
-  ResetState();
 }
 
 void FightSceneTest::TearDown() {

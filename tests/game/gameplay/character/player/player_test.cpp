@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "game/core/observer.h"
 #include "game/core/ui_manager.h"
+#include "game/data/cache_in_game.h"
 #include "game/data/common_data.h"
 #include "game/gameplay/character/animation/animator_helper.h"
 #include "game/gameplay/character/status/character_level_controller.h"

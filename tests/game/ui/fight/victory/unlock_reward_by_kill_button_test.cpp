@@ -76,11 +76,6 @@ class UnlockRewardByKillButtonTest : public services_test::ServicesFixture {
     }
     runtime.Step();
   }
-  ~UnlockRewardByKillButtonTest() override {
-    Data::UserLocalData::SetInstance(nullptr);
-    Data::CacheInGame::SetInstance(nullptr);
-    Data::AtlasLoader::SetInstance(nullptr);
-  }
 
   // The victory screen opens with the saved kills.
   void OpenVictory(int kills) {

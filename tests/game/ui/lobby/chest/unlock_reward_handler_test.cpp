@@ -67,11 +67,6 @@ class ChestDrawTest : public ::testing::Test {
     atlases.AnimalMixIconAtlas = Atlas("AnimalMixIconAtlas", {"cat_head", "dog_head", "pig_head", "bat_head"});
     atlases.SwordCollectionIconAtlas = Atlas("SwordCollectionIconAtlas", {"1", "2", "3", "4"});
   }
-  ~ChestDrawTest() override {
-    Data::UserLocalData::SetInstance(nullptr);
-    Data::CacheInGame::SetInstance(nullptr);
-    Data::AtlasLoader::SetInstance(nullptr);
-  }
 
   struct Drawn {
     engine::SpritePtr sprite;
@@ -245,10 +240,6 @@ class LobbyGrantTest : public ::testing::Test {
                  ->GetComponent<Gameplay::Character::Player::Player>();
     runtime.Step();
     player->characterStatus->UpdateStatusByAll();
-  }
-  ~LobbyGrantTest() override {
-    Data::UserLocalData::SetInstance(nullptr);
-    Data::CacheInGame::SetInstance(nullptr);
   }
 
   const AnimalMixClass& PartWithIcon(const std::string& icon) const {

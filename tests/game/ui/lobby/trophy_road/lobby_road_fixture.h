@@ -30,11 +30,6 @@ class LobbyRoadFixture : public ::testing::Test {
     lobby_testing::PrepareShippedLobby();
     Data::AtlasLoader::Instance().PrepareAtlas();
   }
-  ~LobbyRoadFixture() override {
-    Data::UserLocalData::SetInstance(nullptr);
-    Data::CacheInGame::SetInstance(nullptr);
-    Data::AtlasLoader::SetInstance(nullptr);
-  }
 
   void Build(int trophyPoints) {
     profile.TrophyPoint = trophyPoints;

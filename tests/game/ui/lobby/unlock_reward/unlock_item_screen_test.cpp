@@ -42,10 +42,6 @@ class UnlockItemScreenTest : public ::testing::Test {
     }
     runtime.Step();
   }
-  ~UnlockItemScreenTest() override {
-    Data::UserLocalData::SetInstance(nullptr);
-    Data::CacheInGame::SetInstance(nullptr);
-  }
 
   void Open() const { Manager::UIManager::Instance()->OpenUI("UnlockItemScreen"); }
   bool OkShown() const { return screen->btnOk->owner().activeSelf(); }
