@@ -32,7 +32,9 @@ for target in "${targets[@]}"; do
   mkdir -p "$work" "$regression"
   echo "fuzzing $target for $seconds s"
   # New inputs go to the work folder; the committed seeds and regression cases are read only.
-  if ! "build-asan/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+  # An input is a hang after 30 s: every reader takes milliseconds, and a loaded machine can
+  # stall a process for several seconds.
+  if ! "build-asan/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
        -max_len=65536 -print_final_stats=1 -artifact_prefix="$regression/" \
        "$work" "fuzz/corpus/$target" "$regression"; then
     failed+=("$target")

@@ -31,12 +31,13 @@ int AddAmount(int amount, int change) {
 }
 
 int ScaleAmount(int amount, float factor) {
-  if (std::isnan(factor)) {
-    engine::Log::Warning("Amounts: " + std::to_string(amount) + " times a multiplier that is not a number; 0 is paid");
-    return 0;
-  }
   // In float, as the rewards have always been figured (0.7f x 10 is 7 in float, 6.99... in double).
   const float product = std::trunc(static_cast<float>(amount) * factor);
+  if (std::isnan(product)) {  // a factor that is not a number, or 0 times an infinite one
+    engine::Log::Warning("Amounts: " + std::to_string(amount) + " x " + std::to_string(factor) +
+                         " is not a number; 0 is paid");
+    return 0;
+  }
   return Saturated(static_cast<double>(product), std::to_string(amount) + " x " + std::to_string(factor));
 }
 

@@ -6,8 +6,8 @@ namespace Data {
 // reward that would not fit an int saturates at the int range, with a warning, where plain int
 // arithmetic would wrap around (and save a negative balance).
 int AddAmount(int amount, int change);
-// `amount` times `factor` (a table's reward multiplier), truncated toward zero; a factor that is
-// not a number gives 0, with a warning.
+// `amount` times `factor` (a table's reward multiplier), truncated toward zero; a product that is
+// not a number (a factor that is not, or 0 times an infinite one) gives 0, with a warning.
 int ScaleAmount(int amount, float factor);
 
 }  // namespace Data

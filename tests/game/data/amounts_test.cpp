@@ -50,6 +50,7 @@ TEST(Amounts, ScaledRewardsTruncateInFloatAndSaturate) {
       {1000, -1e9f, kIntMin, true},
       {1000, std::numeric_limits<float>::infinity(), kIntMax, true},
       {1000, std::nanf(""), 0, true},
+      {0, -std::numeric_limits<float>::infinity(), 0, true},
   };
   for (const Case& c : cases) {
     testing_support::LogCapture log;
