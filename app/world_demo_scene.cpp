@@ -11,6 +11,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/gameplay/character/fighter_of_collider.h"
 
 namespace app {
 
@@ -116,7 +117,7 @@ engine::Ref<engine::GameObject> StaticBox(const std::string& name, const glm::ve
 
 void BuildWorld(engine::Scene&) {
   engine::Layers::Define("Ground");
-  engine::Layers::Define("Character");
+  engine::Layers::Define(Gameplay::Character::CharacterLayer);
 
   auto floor = StaticBox("Floor", {0.0f, -0.5f, 0.0f}, {24.0f, 1.0f, 24.0f}, "Ground");
   StaticBox("Wall", {0.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 10.0f}, "Default");
@@ -134,7 +135,7 @@ void BuildWorld(engine::Scene&) {
   crate->AddComponent<Crate>();
 
   auto walker = engine::GameObject::Create("Walker");
-  walker->set_layer("Character");
+  walker->set_layer(Gameplay::Character::CharacterLayer);
   walker->transform().set_position({-8.0f, 0.0f, 0.0f});
   auto capsule = walker->AddComponent<engine::CapsuleCollider>();
   capsule->set_center({0.0f, 1.0f, 0.0f});

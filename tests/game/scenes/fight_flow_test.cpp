@@ -34,6 +34,7 @@
 #include "platform/ads/mediation_sdk.h"
 #include "platform/analytics/analytics_sdk.h"
 #include "platform/attribution/attribution_sdk.h"
+#include "tests/game/scenes/kept_alive_checks.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -244,6 +245,9 @@ TEST_F(FightFlowTest, AVictoryAndADeathWithARevivePayByRankAndTheSavedProfileHol
   EXPECT_GE(engine::Time::timeAsDouble() - leftAt, 2.0 - 1e-6);
   EXPECT_EQ(runtime.FindLoadedScene(3), nullptr);
   EXPECT_EQ(Data::UserLocalData::Instance().KillCount, 4 + 3);
+  scenes_testing::ExpectOneOfEachKeptAliveObject();
+  // A second fight leaves the hub as the first one left it.
+  const auto hubAfterFirstFight = scenes_testing::CallbackCounts();
 
   // --- Fight 2
   ASSERT_TRUE(Battle());
@@ -287,6 +291,8 @@ TEST_F(FightFlowTest, AVictoryAndADeathWithARevivePayByRankAndTheSavedProfileHol
   ASSERT_TRUE(RunUntil([] { return Shown("LoadingToLobbyScreen"); }, 2.0));
   EXPECT_EQ(RewardTexts(), (std::vector<std::string>{"+80", "+540", "+12"}));
   ASSERT_TRUE(BackInTheLobby());
+  scenes_testing::ExpectOneOfEachKeptAliveObject();
+  EXPECT_EQ(scenes_testing::CallbackCounts(), hubAfterFirstFight);
 
   // --- The save
   runtime.Quit();

@@ -23,25 +23,16 @@
 #include "platform/ads/mediation_sdk.h"
 #include "platform/analytics/analytics_sdk.h"
 #include "platform/attribution/attribution_sdk.h"
+#include "tests/game/scenes/kept_alive_checks.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
 using engine::FindObjectsOfType;
+using scenes_testing::CallbackCounts;
+using scenes_testing::ExpectOneOfEachKeptAliveObject;
 
 // The game's own scenes from scene 0, over SDK stand-ins and an in-memory settings store.
-// Registry, audio, vibration, connectivity watch, profile loader and the three services.
-void ExpectOneOfEachKeptAliveObject() {
-  EXPECT_EQ(FindObjectsOfType<Manager::UIManager>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<Manager::AudioManager>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<Manager::VibrationManager>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<InternetHandler>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<Data::LocalDataLoader>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<AdsManager>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<HandleFireBase>().size(), 1u);
-  EXPECT_EQ(FindObjectsOfType<HandleAppsflyer>().size(), 1u);
-}
-
 class GameBootTest : public ::testing::Test {
  protected:
   GameBootTest() {
@@ -116,15 +107,6 @@ TEST_F(GameBootTest, TheUIRootRegistersItsScreensHiddenWithTheClickSoundOnTheirB
   EXPECT_TRUE(Data::UserLocalData::Instance().SettingData.IsMusicNotActive);
   EXPECT_TRUE(popup->musicNopeImg->activeSelf());
   EXPECT_EQ(engine::AudioOutput::Current().Count(engine::AudioEventKind::Play, "SfxButton"), 1);
-}
-
-// Topic name -> callbacks registered, over the whole hub.
-std::map<std::string, std::size_t> CallbackCounts() {
-  std::map<std::string, std::size_t> counts;
-  for (const auto& [topic, callbacks] : Utils::Pattern::Observer::Instance().dictObserver()) {
-    counts[topic] = callbacks.Count();
-  }
-  return counts;
 }
 
 TEST_F(GameBootTest, RoundTripsBetweenFightAndLobbyKeepOneOfEachKeptAliveObjectAndTheHubAsAfterTheFirstLobby) {

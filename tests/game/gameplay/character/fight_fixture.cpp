@@ -19,6 +19,7 @@
 #include "game/ui/fight/in_fight_screen_template.h"
 #include "game/ui/fight/start_fight_prepare_screen_template.h"
 #include "game/gameplay/character/animation/fighter_animator_controllers.h"
+#include "game/gameplay/character/fighter_of_collider.h"
 #include "game/gameplay/character/player/fighter_template_parts.h"
 
 namespace fight_fixture {
@@ -79,7 +80,7 @@ std::vector<FightFixture::LevelRow> FightFixture::DefaultLevelRows() {
 }
 
 FightFixture::FightFixture() {
-  engine::Layers::Define("Character");
+  engine::Layers::Define(Gameplay::Character::CharacterLayer);
   auto& cache = Data::CacheInGame::Instance();
   cache.CharacterSizeByLevelUpArr.data = DefaultLevelRows();
   cache.CharacterStatusByUpgradeArr.data = {UpgradeRow(1, 20, 5, "0"), UpgradeRow(2, 40, 10, "+10")};
@@ -146,7 +147,7 @@ void FightFixture::BuildPlayer() {
     engine::ConstructionScope scope;
     auto object = GameObject::Create("Player");
     object->set_tag("Player");
-    object->set_layer("Character");
+    object->set_layer(Gameplay::Character::CharacterLayer);
     controller = object->AddComponent<engine::CharacterController>();
     controller->set_center({0.0f, 1.0f, 0.0f});
     auto status = object->AddComponent<Gameplay::Character::Player::CharacterStatus>();
@@ -172,7 +173,7 @@ Fighter FightFixture::MakeBot(const std::string& name, const glm::vec3& position
   {
     engine::ConstructionScope scope;
     auto object = GameObject::Create(name);
-    object->set_layer("Character");
+    object->set_layer(Gameplay::Character::CharacterLayer);
     object->transform().set_position(position);
     auto body = object->AddComponent<engine::Rigidbody>();
     body->set_isKinematic(true);
