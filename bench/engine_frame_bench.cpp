@@ -80,6 +80,7 @@ void BM_FrameLoop_ActivateOneTree(benchmark::State& state) {
     root->SetActive(true);
     state.PauseTiming();
     engine::DestroyImmediate(root);
+    runtime.Step();  // as the next frame would: its start pass lets go of the tree's components
     state.ResumeTiming();
   }
 }

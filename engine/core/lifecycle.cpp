@@ -14,6 +14,7 @@ namespace engine {
 
 namespace {
 constexpr int kMaxDestroyRounds = 16;
+constexpr std::size_t kReleaseTidyMinimum = 256;
 
 template <class T>
 std::shared_ptr<T> SharedOf(T& object) {
@@ -222,26 +223,38 @@ void Lifecycle::NoteNotLive(Component& component) {
 }
 
 void Lifecycle::ForEachAwoken(const std::function<void(Component&)>& visit) {
+  ++walking_;
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (auto component = components_[i].lock(); component && !component->IsDestroyed() && component->awoken_) {
       visit(*component);
     }
   }
+  --walking_;
 }
 
 void Lifecycle::Compact() {
   fixedUpdates_.Compact();
   updates_.Compact();
   lateUpdates_.Compact();
-  // Tidied once an eighth of it is destroyed: a frame that destroys a few objects walks no list
-  // of every component, and the walks that remain skip the destroyed ones.
-  if (destroyedInRegistry_ * 8 < components_.size()) return;
-  destroyedInRegistry_ = 0;
-  std::erase_if(components_, [](const std::weak_ptr<Component>& weak) {
-    auto component = weak.lock();
-    return !component || component->IsDestroyed();
-  });
+}
+
+// The lists that remember destroyed components are tidied as they grow, so a destroyed
+// component nobody holds is freed whole (a weak reference keeps its memory): the registry once
+// an eighth of it is destroyed, the ones to release once half of them are gone.
+void Lifecycle::TidyDestroyed() {
+  if (walking_ > 0) return;
+  if (destroyedInRegistry_ * 8 >= components_.size()) {
+    destroyedInRegistry_ = 0;
+    std::erase_if(components_, [](const std::weak_ptr<Component>& weak) {
+      auto component = weak.lock();
+      return !component || component->IsDestroyed();
+    });
+  }
+  if (destroyedSinceRelease_.size() >= 2 * releaseKeptAtTidy_ + kReleaseTidyMinimum) {
+    std::erase_if(destroyedSinceRelease_, [](const std::weak_ptr<Component>& weak) { return weak.expired(); });
+    releaseKeptAtTidy_ = destroyedSinceRelease_.size();
+  }
 }
 
 void Lifecycle::Clear() {
@@ -353,6 +366,7 @@ void Lifecycle::MarkDestroyed(Component& component) {
   component.MarkDestroyed();
   ++destroyedInRegistry_;
   destroyedSinceRelease_.push_back(SharedOf(component));
+  TidyDestroyed();
 }
 
 void Lifecycle::DestroyComponentNow(Component& component) {
@@ -377,6 +391,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
 void Lifecycle::ReleaseDestroyed() {
   std::vector<std::weak_ptr<Component>> destroyed;
   destroyed.swap(destroyedSinceRelease_);
+  releaseKeptAtTidy_ = 0;
   const ReferenceMap release = ReferenceMap::ReleasingDestroyed();
   for (auto& weak : destroyed) {
     if (auto component = weak.lock()) {

@@ -105,6 +105,7 @@ class Lifecycle {
   void NoteLive(Component& component);
   void NoteNotLive(Component& component);
   void Compact();
+  void TidyDestroyed();
 
   Runtime& runtime_;
   std::vector<std::weak_ptr<Component>> components_;  // creation order
@@ -119,6 +120,8 @@ class Lifecycle {
   std::vector<std::weak_ptr<GameObject>> destroyObjects_;
   std::vector<std::weak_ptr<Component>> destroyComponents_;
   std::vector<std::weak_ptr<Component>> destroyedSinceRelease_;
+  std::size_t releaseKeptAtTidy_ = 0;  // destroyedSinceRelease_'s size after its last tidy
+  int walking_ = 0;  // walks of components_ under way
 };
 
 template <class Call>
