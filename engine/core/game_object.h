@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -130,8 +131,14 @@ void EnsureCloner() {
 template <class T>
 Ref<T> CastComponent(const std::shared_ptr<Component>& component) {
   if (component->IsDestroyed()) return {};
-  // dynamic_cast also finds interfaces a component implements.
+  // dynamic_cast also finds interfaces a component implements. It walks the type's bases
+  // comparing their names, so the dynamic types that are not T are remembered and skipped.
+  static std::unordered_set<const std::type_info*> notT;
+  const Component& object = *component;
+  const std::type_info* type = &typeid(object);
+  if (notT.count(type) != 0) return {};
   if (auto* cast = dynamic_cast<T*>(component.get())) return Ref<T>(component, cast);
+  notT.insert(type);
   return {};
 }
 }  // namespace detail
