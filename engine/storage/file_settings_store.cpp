@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +107,49 @@ bool Fail(const std::string& what) {
   Log::Error("Settings: " + what + ": " + ErrnoText());
   return false;
 }
+
+// A save's temporary file is <file>.tmp-XXXXXX, locked (flock) by its writer until it is renamed
+// into place.
+std::string TemporaryPrefix(const fs::path& file) { return file.filename().string() + ".tmp-"; }
+
+// Closes the descriptor when it goes, however the save ends; a writer's lock goes with it.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Removes the temporary files that saves beside `file` left when their process died: those with
+// content whose lock nobody holds. One another process is writing is locked; an empty one may
+// have just been made and not yet locked, so it stays too.
+void RemoveAbandonedTemporaries(const fs::path& file) {
+  const std::string prefix = TemporaryPrefix(file);
+  std::error_code error;
+  for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end; it.increment(error)) {
+    const fs::path& candidate = it->path();
+    if (candidate.filename().string().rfind(prefix, 0) != 0) continue;
+    const Descriptor fd(::open(candidate.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_size == 0) continue;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    // Only the file that was checked, should the name have changed hands meanwhile.
+    struct stat named {};
+    if (::lstat(candidate.c_str(), &named) != 0 || named.st_ino != opened.st_ino || named.st_dev != opened.st_dev) {
+      continue;
+    }
+    if (::unlink(candidate.c_str()) == 0) {
+      Log::Info("Settings: removed " + candidate.string() + ", left by a save that did not finish");
+    }
+  }
+}
 }  // namespace
 
 struct FileSettingsStore::Loaded {
@@ -152,7 +196,9 @@ fs::path FileSettingsStore::DefaultDirectory(std::string_view appName) {
 }
 
 FileSettingsStore::FileSettingsStore(const fs::path& directory)
-    : FileSettingsStore(directory / kFileName, Load(directory / kFileName)) {}
+    : FileSettingsStore(directory / kFileName, Load(directory / kFileName)) {
+  RemoveAbandonedTemporaries(path_);
+}
 
 FileSettingsStore::FileSettingsStore(const fs::path& file, Loaded loaded)
     : BufferedSettingsStore(std::move(loaded.values)), path_(file), mayReplaceFile_(loaded.mayReplaceFile) {}
@@ -169,9 +215,19 @@ bool FileSettingsStore::Persist(const SettingsValues& values) {
     return false;
   }
   const std::string text = values.ToJson();
-  std::string temporary = path_.string() + ".tmp-XXXXXX";
+  std::string temporary = (path_.parent_path() / (TemporaryPrefix(path_) + "XXXXXX")).string();
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return Fail("could not make a temporary file beside " + path_.string());
+  // Locked through a second descriptor that stays open until the rename: another process's start
+  // leaves the file alone all that time (RemoveAbandonedTemporaries).
+  const Descriptor lock(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+  if (lock.get() < 0 || ::flock(lock.get(), LOCK_EX) != 0) {
+    const int lockError = errno;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    errno = lockError;
+    return Fail("could not lock " + temporary);
+  }
   if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
     const int writeError = errno;
     ::close(fd);

@@ -20,7 +20,8 @@ class SettingsFileError : public std::runtime_error {
 // data folder. Save writes a temporary file of its own beside it (a unique name, so that two
 // processes sharing the folder never write into one temporary file), syncs it to the disk,
 // renames it over the file and syncs the folder: a crash at any point leaves the previous file or
-// the new one whole, never a mix. A temporary file left behind by a crash is never read.
+// the new one whole, never a mix. A temporary file left behind by a crash is never read; the next
+// store made on the folder removes it, while one that another process is still writing stays.
 class FileSettingsStore final : public BufferedSettingsStore {
  public:
   static constexpr const char* kFileName = "settings.json";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,7 +153,28 @@ TEST_F(FileSettingsStoreTest, ACrashBetweenWriteAndRenameKeepsThePreviousState) 
   restarted.SetInt("coins", 11);
   ASSERT_TRUE(restarted.Save());
   EXPECT_EQ(FileSettingsStore(Folder()).GetInt("coins"), 11);
-  EXPECT_TRUE(std::filesystem::exists(temporary));  // the crashed save's, never read
+  EXPECT_FALSE(std::filesystem::exists(temporary));  // the crashed save's, never read, removed at the start
+}
+
+TEST_F(FileSettingsStoreTest, AStartRemovesOnlyTheTemporaryFilesNoSaveIsWriting) {
+  const auto abandoned = temp_.Write("arena/settings.json.tmp-a1b2c3", R"({"ints":{"a":1}})");
+  const auto justMade = temp_.Write("arena/settings.json.tmp-d4e5f6", "");
+  const auto beingWritten = temp_.Write("arena/settings.json.tmp-g7h8i9", R"({"ints":)");
+  const auto another = temp_.Write("arena/other.json.tmp-j1k2l3", R"({"ints":{"a":1}})");
+  // Another process writing a save holds its temporary file's lock.
+  const int writer = ::open(beingWritten.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+  testing_support::LogCapture log;
+  FileSettingsStore started(Folder());
+  ::close(writer);
+  EXPECT_FALSE(std::filesystem::exists(abandoned));
+  EXPECT_TRUE(std::filesystem::exists(justMade));
+  EXPECT_TRUE(std::filesystem::exists(beingWritten));
+  EXPECT_TRUE(std::filesystem::exists(another));
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
 
 TEST_F(FileSettingsStoreTest, ATornTemporaryFileIsNeverRead) {
@@ -311,6 +334,9 @@ TEST_F(FileSettingsStoreTest, TwoStoresOnOneFolderNeverShareATemporaryFile) {
   first.SetBeforeRenameHook([&](const std::filesystem::path& written) {
     firstTemporary = written;
     EXPECT_TRUE(second.Save());
+    // A third one starting meanwhile leaves the temporary file being written alone.
+    const FileSettingsStore third(Folder());
+    EXPECT_TRUE(std::filesystem::exists(written));
   });
   EXPECT_TRUE(first.Save());
   EXPECT_NE(firstTemporary, secondTemporary);
