@@ -5,13 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/physics/character_controller.h"
 #include "game/data/blueprint_data.h"
 #include "game/gameplay/arena/bots/enemy.h"
 #include "game/gameplay/arena/bots/enemy_status.h"
-#include "game/gameplay/character/animation/animator_helper.h"
 #include "game/gameplay/character/status/character_level_controller.h"
 #include "game/gameplay/character/status/character_status.h"
 #include "game/gameplay/character/player/player.h"
@@ -32,17 +30,17 @@ struct Fighter {
   engine::Ref<engine::GameObject> object;
   engine::Ref<Gameplay::Character::Player::CharacterStatus> status;
   engine::Ref<Gameplay::Character::Player::CharacterLevelController> level;
-  engine::Ref<Gameplay::Character::Player::AnimatorHelper> animatorHelper;
-  engine::Ref<engine::Animator> animator;
   engine::Ref<Gameplay::Character::Vfx::VfxHelper> vfx;
   engine::Ref<UI::HealthBar::HealthBar> healthBar;
 };
 
-// A small fight: a floor, a main camera, the screen root (screen registry with the in-fight and
-// start-fight screens, sounds, vibration), the player's fighter and two bots with a kinematic body
-// on layer "Character". Level rows (level, ExpNeed, PlusHP, Scale): (1, 0, 0, 1), (2, 10, 30, 1.1),
-// (3, 25, 40, 1.2), (4, 60, 50, 1.3). The player's build: Health 120, Damage 15, Speed 100. Bots:
-// Health 100, Damage 10. Every fighter starts at full health, its status wired as at fight start.
+// A small fight: a floor, a main camera, the practice stage's screens (registry, sounds,
+// vibration), the player's fighter from its fight template at the origin and two sparring bots
+// from the bot template (held still) at (3, 0, 0) and (-3, 0, 0), "Bot0" and "Bot1". Level rows
+// (level, ExpNeed, PlusHP, Scale): (1, 0, 0, 1), (2, 10, 30, 1.1), (3, 25, 40, 1.2),
+// (4, 60, 50, 1.3). The player "Hero" builds Health 120, Damage 15, Speed 100. Bots: Health 100,
+// Damage 10. Every fighter starts at full health, its status wired as at fight start; no fight
+// start signal is sent.
 class FightFixture : public ::testing::Test {
  protected:
   using LevelRow = Blueprint::BlueprintData::CharacterSizeByLevelUpClass;
@@ -51,7 +49,7 @@ class FightFixture : public ::testing::Test {
   FightFixture();
   ~FightFixture() override;
 
-  // A further bot, its level track started on the level table of the moment.
+  // A further sparring bot, its level track started on the level table of the moment.
   Fighter MakeBot(const std::string& name, const glm::vec3& position);
   engine::Ref<Gameplay::Character::Enemy::Enemy> EnemyOf(const Fighter& bot) const;
 
@@ -73,7 +71,6 @@ class FightFixture : public ::testing::Test {
   std::vector<Fighter> bots;
 
  private:
-  void BuildScreens();
   void BuildArena();
   void BuildPlayer();
   void OnScaleCam(const std::any& data);

@@ -26,14 +26,6 @@ class PowerUpItemsTest : public fight_fixture::FightFixture {
  protected:
   static constexpr int kFramesPerSecond = 60;
 
-  PowerUpItemsTest() {
-    for (auto* fighter : {&player, &bots[0], &bots[1]}) {
-      auto vfx = GameObject::Create("SpeedUpVfx", fighter->object->transformRef());
-      vfx->SetActive(false);
-      fighter->vfx->speedUpVfx = {vfx};
-    }
-  }
-
   // A place at `at` showing `item`; a fighter standing there takes it once it shows.
   static Ref<SpawnItemPlace> PlaceAt(const glm::vec3& at, const engine::Prefab& item) {
     auto place = GameObject::Create("ItemPlace")->AddComponent<SpawnItemPlace>();
