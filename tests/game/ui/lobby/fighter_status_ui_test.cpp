@@ -4,6 +4,8 @@
 
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
+#include "game/gameplay/character/player/player.h"
+#include "game/gameplay/character/player/player_templates.h"
 #include "game/gameplay/character/status/character_status.h"
 #include "game/ui/lobby/animal_mix/fighter_status_ui.h"
 
@@ -29,7 +31,10 @@ TEST(FighterStatusUITest, BarsShowTheStatusWithTheSpeedRoundedHalfToEven) {
   for (auto* text : {&panel->hpTxt, &panel->attackTxt, &panel->speedTxt}) {
     *text = GameObject::Create("Txt", object->transformRef())->AddComponent<engine::Text>();
   }
-  auto status = GameObject::Create("Status")->AddComponent<Gameplay::Character::Player::CharacterStatus>();
+  // The lobby's display model, whose status the panel shows.
+  auto status = engine::Instantiate(Gameplay::Character::Player::PlayerTemplates::Lobby())
+                    ->GetComponent<Gameplay::Character::Player::Player>()
+                    ->characterStatus;
 
   struct Case {
     int health;

@@ -15,6 +15,7 @@
 #include "game/data/common_data.h"
 #include "game/gameplay/arena/camera/camera_controller.h"
 #include "game/gameplay/character/player/player.h"
+#include "game/gameplay/character/player/player_templates.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ using SignalName = CommonData::ConstSignalName;
 
 constexpr float kStartArm = -6.0f;
 
-// The rig as the fight scene holds it, a player with both camera anchors, and scripted touch
-// input: one axis unit per pixel, frames of 0.1 s so a full axis turns the rig 10 degrees a frame.
+// The rig as the fight scene holds it, the player's fighter from its fight template, and scripted
+// touch input: one axis unit per pixel, frames of 0.1 s so a full axis turns the rig 10 degrees a
+// frame.
 class FightCameraTest : public ::testing::Test {
  protected:
   FightCameraTest() : runtime({0.1, 0.02}) {
@@ -57,19 +59,9 @@ class FightCameraTest : public ::testing::Test {
     rig->plainCamera = plain;
     rig->cameraRotateOnYAxisTrans = arm->transform().Self<engine::Transform>();
 
-    auto playerObject = GameObject::Create("Player");
-    playerObject->transform().set_position({5.0f, 0.0f, 2.0f});
-    player = playerObject->AddComponent<Gameplay::Character::Player::Player>();
-    player->playerCameraRoot = Anchor(playerObject, "CameraRoot", 1.5f);
-    player->bazookaCameraRoot = Anchor(playerObject, "BazookaCameraRoot", 2.5f);
-  }
-
-
-  static Ref<engine::Transform> Anchor(const Ref<GameObject>& parent, const char* name, float height) {
-    auto anchor = GameObject::Create(name);
-    anchor->transform().SetParent(parent->transform().Self<engine::Transform>(), false);
-    anchor->transform().set_localPosition({0.0f, height, 0.0f});
-    return anchor->transform().Self<engine::Transform>();
+    player = engine::Instantiate(Gameplay::Character::Player::PlayerTemplates::Fight(), glm::vec3(5.0f, 0.0f, 2.0f),
+                                 glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+                 ->GetComponent<Gameplay::Character::Player::Player>();
   }
 
   void Assign() {
@@ -139,7 +131,10 @@ TEST_F(FightCameraTest, IdleUntilAssignedThenSwitchesCamerasAndFollowsTheAnchor)
   EXPECT_EQ(rig->orbitalFollow.get(), follow.get());
   player->transform().set_position({-3.0f, 0.0f, 4.0f});
   runtime.Step();
-  ExpectNear(rig->transform().position(), {-3.0f, 1.5f, 4.0f});
+  const glm::vec3 anchor = player->playerCameraRoot->position();
+  EXPECT_NEAR(anchor.x, -3.0f, 1e-4f);
+  EXPECT_NEAR(anchor.z, 4.0f, 1e-4f);
+  ExpectNear(rig->transform().position(), anchor);
   // The orbital camera sits on the arm, here straight behind the anchor.
   ExpectNear(follow->followOffset(), {0.0f, 0.0f, kStartArm});
 }
@@ -150,7 +145,7 @@ TEST_F(FightCameraTest, ReviveWithTheBazookaMovesToTheBazookaAnchor) {
   Data::CacheInGame::Instance().PlayerUseBazooka = true;
   Assign();
   runtime.Step();
-  ExpectNear(rig->transform().position(), {5.0f, 2.5f, 2.0f});
+  ExpectNear(rig->transform().position(), player->bazookaCameraRoot->position());
 }
 
 TEST_F(FightCameraTest, NoPlayerOrAFallenAnchorStopsTheRigWhereItIs) {

@@ -6,6 +6,8 @@
 #include "game/data/cache_in_game.h"
 #include "game/data/user_local_data.h"
 #include "game/gameplay/arena/items/shield_on_character.h"
+#include "game/gameplay/character/player/player.h"
+#include "game/gameplay/character/player/player_templates.h"
 #include "game/gameplay/character/status/character_status.h"
 #include "tests/game/gameplay/character/fight_fixture.h"
 #include "tests/support/log_capture.h"
@@ -32,6 +34,13 @@ struct BuildCase {
   float speed;
 };
 
+// The status of the lobby's display model, from its template: the one the lobby screens recompute.
+engine::Ref<CharacterStatus> LobbyModelStatus() {
+  return engine::Instantiate(Gameplay::Character::Player::PlayerTemplates::Lobby())
+      ->GetComponent<Gameplay::Character::Player::Player>()
+      ->characterStatus;
+}
+
 class StatusBuildTest : public ::testing::TestWithParam<BuildCase> {};
 
 // Upgrade rows: HP 20, Damage 5, Speed "+10" at every level asked for (1).
@@ -54,7 +63,7 @@ TEST_P(StatusBuildTest, SumsPartsSwordAndUpgrades) {
     profile.CurrentSword = sword;
   }
 
-  auto status = engine::GameObject::Create("Model")->AddComponent<CharacterStatus>();
+  auto status = LobbyModelStatus();
   status->Health = 999;
   status->Scale = 1.3f;
   status->MinusHealth = 7;
@@ -84,7 +93,7 @@ TEST(StatusBuildMissingRowTest, AnUpgradeLevelWithoutARowAddsNothingAndWarns) {
   profile.HpUpgradeLevel = 1;
   profile.DamageUpgradeLevel = 4;
   profile.SpeedUpgradeLevel = 1;
-  auto status = engine::GameObject::Create("Model")->AddComponent<CharacterStatus>();
+  auto status = LobbyModelStatus();
   status->UpdateStatusByAll();
   EXPECT_EQ(status->Health, 20);
   EXPECT_EQ(status->Damage, 0);
