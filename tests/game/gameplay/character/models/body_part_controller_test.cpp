@@ -7,23 +7,23 @@
 #include "game/data/cache_in_game.h"
 #include "game/data/user_local_data.h"
 #include "game/gameplay/character/models/body_part_controller.h"
-#include "game/gameplay/character/models/fighter_model.h"
-#include "tests/support/practice/practice_data.h"
+#include "game/gameplay/character/player/player.h"
+#include "game/gameplay/character/player/player_templates.h"
 #include "game/gameplay/character/weapons/weapon_equip_controller.h"
+#include "tests/support/practice/practice_data.h"
 
 namespace player_testing {
 namespace {
 
 using Data::UserLocalData;
-using engine::GameObject;
 using engine::Ref;
 using Gameplay::Player::MixAnimal::BodyPartController;
 using Gameplay::Player::Weapon::WeaponEquipController;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// A fighter's models with the two controllers that show them, as the fighters' templates carry
-// them, from the tables of the assets and a first-run profile with the first sword.
+// A fighter's models with the two controllers that show them, on the player's lobby template,
+// from the tables of the assets and a first-run profile with the first sword.
 class FighterModelTest : public ::testing::Test {
  protected:
   FighterModelTest() : runtime(engine::Runtime::Options{kFrame, 0.02}) {
@@ -31,22 +31,12 @@ class FighterModelTest : public ::testing::Test {
     practice::PrepareProfile();
   }
 
-  // Built, created and started.
+  // The lobby's display model from its template, created and started.
   void BuildFighter() {
-    {
-      engine::ConstructionScope scope;
-      auto root = GameObject::Create("Fighter");
-      auto visual = GameObject::Create("Visual", root->transformRef());
-      const auto model = Gameplay::Player::MixAnimal::BuildFighterModel(visual->transformRef());
-      parts = root->AddComponent<BodyPartController>();
-      parts->bodyParts = model.bodyParts;
-      parts->lobbyChangeBodyPartController = model.lobbyChanger;
-      parts->wingAnimation = model.wingAnimation;
-      parts->tailAnimation = model.tailAnimation;
-      weapons = root->AddComponent<WeaponEquipController>();
-      weapons->swordList = model.swordList;
-      weapons->bazookaObj = model.bazookaObj;
-    }
+    auto player = engine::Instantiate(Gameplay::Character::Player::PlayerTemplates::Lobby())
+                      ->GetComponent<Gameplay::Character::Player::Player>();
+    parts = player->bodyPartController;
+    weapons = player->weaponEquipController;
     runtime.Step();
   }
 
