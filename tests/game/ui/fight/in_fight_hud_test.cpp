@@ -7,8 +7,10 @@
 #include "game/core/observer.h"
 #include "game/core/ui_manager.h"
 #include "game/data/cache_in_game.h"
+#include "game/gameplay/character/player/player.h"
 #include "game/gameplay/character/status/character_level_controller.h"
 #include "tests/game/ui/fight/fight_screens_fixture.h"
+#include "tests/support/practice/practice_stage.h"
 
 namespace fight_screens_testing {
 namespace {
@@ -181,10 +183,11 @@ class LevelBarTest : public InFightHudTest {
  protected:
   void SetUp() override {
     InFightHudTest::SetUp();
-    controller = engine::GameObject::Create("Levels")->AddComponent<CharacterLevelController>();
+    practice::BuildStage();
+    // The bar finds the player's level track itself.
+    controller = practice::SpawnPlayer({0.0f, 0.0f, 0.0f})->characterLevelController;
     bar = inFight->inGameLevelBar;
     PrepareFight();
-    bar->lvController = controller;
   }
   // The player stands at `current` on the way to `next` with `exp`; the bar is told.
   void Reach(Level current, Level next, int exp) {
