@@ -12,6 +12,7 @@
 #include "game/data/cache_in_game.h"
 #include "game/data/common_data.h"
 #include "game/data/user_local_data.h"
+#include "tests/support/practice/practice_data.h"
 #include "tests/support/practice/practice_stage.h"
 
 namespace fight_fixture {
@@ -44,6 +45,9 @@ std::vector<FightFixture::LevelRow> FightFixture::DefaultLevelRows() {
 }
 
 FightFixture::FightFixture() {
+  // The assets' body-part and sword tables dress the templates' models; the levels and upgrades
+  // are the fixture's own.
+  practice::LoadFighterTables();
   auto& cache = Data::CacheInGame::Instance();
   cache.CharacterSizeByLevelUpArr.data = DefaultLevelRows();
   cache.CharacterStatusByUpgradeArr.data = {UpgradeRow(1, 20, 5, "0"), UpgradeRow(2, 40, 10, "+10")};
