@@ -45,11 +45,6 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component) {
   Runtime::Current().lifecycle().Attach(*component);
 }
 
-Transform& GameObject::transform() const {
-  ThrowIfDestroyed("transform");
-  return transformUnchecked();
-}
-
 Ref<Transform> GameObject::transformRef() const {
   if (components_.empty()) return {};
   auto& first = components_.front();

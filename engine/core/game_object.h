@@ -42,7 +42,10 @@ class GameObject final : public Object {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
-  Transform& transform() const;
+  Transform& transform() const {
+    ThrowIfDestroyed("transform");
+    return transformUnchecked();
+  }
   Ref<Transform> transformRef() const;
   Scene* scene() const;
   Ref<GameObject> Self() const;

@@ -11,10 +11,8 @@ Object::Object() : instanceId_(nextInstanceId++) {}
 Object::Object(const Object&) : enable_shared_from_this(), instanceId_(nextInstanceId++) {}
 Object::~Object() = default;
 
-void Object::ThrowIfDestroyed(const char* operation) const {
-  if (destroyed_) {
-    throw DestroyedObjectError(std::string(operation) + " on destroyed " + DescribeForErrors());
-  }
+void Object::ThrowDestroyed(const char* operation) const {
+  throw DestroyedObjectError(std::string(operation) + " on destroyed " + DescribeForErrors());
 }
 
 }  // namespace engine

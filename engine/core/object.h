@@ -19,7 +19,9 @@ class Object : public std::enable_shared_from_this<Object> {
   std::uint64_t InstanceId() const { return instanceId_; }
 
   // Throws DestroyedObjectError naming the operation when this object is destroyed.
-  void ThrowIfDestroyed(const char* operation) const;
+  void ThrowIfDestroyed(const char* operation) const {
+    if (destroyed_) ThrowDestroyed(operation);
+  }
 
  protected:
   // A copy (made by instantiation) is a new, live object with an id of its own.
@@ -32,6 +34,7 @@ class Object : public std::enable_shared_from_this<Object> {
   friend class Component;
   friend class Lifecycle;
   void MarkDestroyed() { destroyed_ = true; }
+  [[noreturn]] void ThrowDestroyed(const char* operation) const;
 
   bool destroyed_ = false;
   std::uint64_t instanceId_;
