@@ -13,6 +13,8 @@ namespace app {
 namespace {
 
 constexpr double kHandPauseSeconds = 0.5;
+// A person takes in the screen a few times a second, not on every frame.
+constexpr double kGlanceSeconds = 0.1;
 // A fight lasts a minute; nothing to press for this long means the game is stuck.
 constexpr double kPatienceSeconds = 120.0;
 // A rewarded ad takes a few seconds; after this long without its reward the offer is declined.
@@ -39,15 +41,20 @@ Autopilot::Autopilot(int fights, std::uint32_t seed, GameAccount& account)
     : fights_(fights), random_(seed), account_(account), fightPilot_(seed), shopper_(account) {}
 
 void Autopilot::Update() {
-  WatchSearch();
-  if (inFight_ && IsShown("InFightScreen")) sawFight_ = true;
+  const bool glance = Now() >= nextGlanceAt_;
+  if (glance) {
+    nextGlanceAt_ = Now() + kGlanceSeconds;
+    WatchSearch();
+    if (inFight_ && IsShown("InFightScreen")) sawFight_ = true;
+    controlsShown_ = IsShown("UICharacterControlScreen");
+  }
   // Fingers on the stick and the attack button while the fight's controls are up, off otherwise.
-  if (IsShown("UICharacterControlScreen")) {
+  if (controlsShown_) {
     fightPilot_.Update();
   } else {
     fightPilot_.Release();
   }
-  if (Now() < nextPressAt_) return;
+  if (!glance || Now() < nextPressAt_) return;
   if (OnRevive() || OnVictory() || InLobby()) {
     lastProgressAt_ = Now();
     nextPressAt_ = Now() + kHandPauseSeconds;

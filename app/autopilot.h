@@ -55,6 +55,8 @@ class Autopilot {
   std::string map_;
   std::vector<std::string> opponents_;
   double nextPressAt_ = 0.0;
+  double nextGlanceAt_ = 0.0;
+  bool controlsShown_ = false;  // the fight's controls, as last seen
   double lastProgressAt_ = 0.0;
   std::string stuck_;
 };

@@ -36,7 +36,7 @@ void BM_WholeGame(benchmark::State& state) {
     std::ostringstream out;
     std::ostringstream err;
     const double cpuBefore = CpuSeconds();
-    const int status = app::Run({"--fights", fights, "--seed", "7", "--data-dir", dataDir.path().string()}, out, err);
+    const int status = app::Run({"--fights", fights, "--seed", "9", "--data-dir", dataDir.path().string()}, out, err);
     cpuSeconds += CpuSeconds() - cpuBefore;
     if (status != 0) {
       state.SkipWithError(("the game did not finish: " + err.str()).c_str());

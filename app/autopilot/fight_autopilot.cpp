@@ -15,7 +15,6 @@
 #include "game/core/ui_manager.h"
 #include "game/data/cache_in_game.h"
 #include "game/data/common_data.h"
-#include "game/gameplay/arena/crystals/exp_crystal.h"
 #include "game/gameplay/character/player/player.h"
 #include "game/gameplay/character/status/character_status.h"
 #include "game/ui/fight/ui_character_control_screen.h"
@@ -30,6 +29,8 @@ constexpr int kAttackFinger = 2;
 // Frames between taps: a person taps about every third of a second.
 constexpr int kMinTapFrames = 14;
 constexpr int kMaxTapFrames = 26;
+// Frames between looks for the crystals on the floor (they come and go far less often).
+constexpr int kCrystalLookFrames = 6;
 
 engine::Ref<UI::Screen::InFight::UICharacterControlScreen> Controls() {
   auto ui = Manager::UIManager::Instance();
@@ -86,7 +87,7 @@ void FightAutopilot::Update() {
   }
 }
 
-std::optional<FightAutopilot::Target> FightAutopilot::NearestTarget(const glm::vec3& from) const {
+std::optional<FightAutopilot::Target> FightAutopilot::NearestTarget(const glm::vec3& from) {
   std::optional<Target> best;
   float bestDistance = std::numeric_limits<float>::max();
   auto consider = [&](const glm::vec3& position, bool isBot) {
@@ -103,8 +104,12 @@ std::optional<FightAutopilot::Target> FightAutopilot::NearestTarget(const glm::v
     const auto transform = fighter->GetCurrentTransform();
     if (transform && transform->owner().activeInHierarchy()) consider(transform->position(), true);
   }
-  for (const auto& crystal : engine::FindObjectsOfType<Gameplay::Item::Crystal::ExpCrystal>()) {
-    if (crystal->crystalVisualObj && crystal->crystalVisualObj->activeSelf()) consider(crystal->transform().position(), false);
+  if (--framesToNextCrystalLook_ <= 0) {
+    crystals_ = engine::FindObjectsOfType<Gameplay::Item::Crystal::ExpCrystal>();
+    framesToNextCrystalLook_ = kCrystalLookFrames;
+  }
+  for (const auto& crystal : crystals_) {
+    if (crystal && crystal->crystalVisualObj && crystal->crystalVisualObj->activeSelf()) consider(crystal->transform().position(), false);
   }
   return best;
 }

@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/core/engine.h"
+#include "game/gameplay/arena/crystals/exp_crystal.h"
 
 namespace app {
 
@@ -35,7 +39,7 @@ class FightAutopilot {
     glm::vec3 position;
     bool isBot;
   };
-  std::optional<Target> NearestTarget(const glm::vec3& from) const;
+  std::optional<Target> NearestTarget(const glm::vec3& from);
   // The stick deflection that walks toward `worldDirection` as the fight camera sees it.
   static glm::vec2 StickFor(const glm::vec3& worldDirection);
   void HoldStick(const glm::vec2& deflection);
@@ -46,6 +50,9 @@ class FightAutopilot {
   bool stickHeld_ = false;
   glm::vec2 stickCentre_{0.0f};
   int framesToNextTap_ = 0;
+  // The crystals on the floor, as last looked for.
+  std::vector<engine::Ref<Gameplay::Item::Crystal::ExpCrystal>> crystals_;
+  int framesToNextCrystalLook_ = 0;
 };
 
 }  // namespace app

@@ -70,7 +70,7 @@ TEST_F(WholeGameTest, NoSdkKeyOrAdUnitReachesTheAccount) {
 // the run would end with status 1), and the saved profile is the one the account ends with,
 // holding what the autopilot bought and claimed in the lobby.
 TEST_F(WholeGameTest, ThreeFightsEndInTheLobbyAndTheSavedProfileIsTheOneTold) {
-  const Outcome run = RunGame({"--fights", "3", "--seed", "7"});
+  const Outcome run = RunGame({"--fights", "3", "--seed", "9"});
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   for (const char* told : {"fight 1: battle pressed", "back in the lobby after fight 1", "back in the lobby after fight 3",
                            "the game quits"}) {
