@@ -29,7 +29,6 @@ class Object : public std::enable_shared_from_this<Object> {
   virtual std::string DescribeForErrors() const = 0;
 
  private:
-  friend class Runtime;
   friend class GameObject;
   friend class Component;
   friend class Lifecycle;

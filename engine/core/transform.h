@@ -89,7 +89,6 @@ class Transform : public Component {
 
  private:
   friend class GameObject;
-  friend class Runtime;
   friend class Lifecycle;
   friend class Instantiation;
 
