@@ -72,6 +72,8 @@ class GameObject final : public Object {
   friend class Component;
   friend class Lifecycle;
   friend class Instantiation;
+  template <class T>
+  friend std::vector<Ref<T>> FindObjectsOfType();
   struct Token {};
 
  public:
@@ -89,6 +91,11 @@ class GameObject final : public Object {
 
   template <class T, class F>
   void VisitSubtree(bool includeInactive, F&& visit) const;
+  // The components of type T here (and below), added to `found` in lookup order.
+  template <class T>
+  void AppendComponents(std::vector<Ref<T>>& found) const;
+  template <class T>
+  void AppendComponentsInChildren(bool includeInactive, std::vector<Ref<T>>& found) const;
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -190,10 +197,23 @@ template <class T>
 std::vector<Ref<T>> GameObject::GetComponents() const {
   ThrowIfDestroyed("GetComponents");
   std::vector<Ref<T>> found;
-  for (const auto& component : components_) {
-    if (auto ref = detail::CastComponent<T>(component)) found.push_back(ref);
-  }
+  AppendComponents(found);
   return found;
+}
+
+template <class T>
+void GameObject::AppendComponents(std::vector<Ref<T>>& found) const {
+  for (const auto& component : components_) {
+    if (auto ref = detail::CastComponent<T>(component)) found.push_back(std::move(ref));
+  }
+}
+
+template <class T>
+void GameObject::AppendComponentsInChildren(bool includeInactive, std::vector<Ref<T>>& found) const {
+  VisitSubtree<T>(includeInactive, [&](const GameObject& object) {
+    object.AppendComponents(found);
+    return true;
+  });
 }
 
 template <class T, class F>
@@ -222,11 +242,7 @@ template <class T>
 std::vector<Ref<T>> GameObject::GetComponentsInChildren(bool includeInactive) const {
   ThrowIfDestroyed("GetComponentsInChildren");
   std::vector<Ref<T>> found;
-  VisitSubtree<T>(includeInactive, [&](const GameObject& object) {
-    auto own = object.GetComponents<T>();
-    found.insert(found.end(), own.begin(), own.end());
-    return true;
-  });
+  AppendComponentsInChildren(includeInactive, found);
   return found;
 }
 
@@ -268,9 +284,7 @@ std::vector<Ref<T>> FindObjectsOfType() {
   std::vector<Ref<T>> found;
   for (Scene* scene : Runtime::Current().LoadedScenes()) {
     for (const auto& root : scene->roots()) {
-      if (root->IsDestroyed()) continue;
-      auto own = root->GetComponentsInChildren<T>(false);
-      found.insert(found.end(), own.begin(), own.end());
+      if (!root->IsDestroyed()) root->AppendComponentsInChildren(false, found);
     }
   }
   return found;
