@@ -45,8 +45,8 @@ void Autopilot::Update() {
   if (glance) {
     nextGlanceAt_ = Now() + kGlanceSeconds;
     WatchSearch();
-    if (inFight_ && IsShown("InFightScreen")) sawFight_ = true;
-    controlsShown_ = IsShown("UICharacterControlScreen");
+    if (inFight_ && screens_.IsShown("InFightScreen")) sawFight_ = true;
+    controlsShown_ = screens_.IsShown("UICharacterControlScreen");
   }
   // Fingers on the stick and the attack button while the fight's controls are up, off otherwise.
   if (controlsShown_) {
@@ -78,7 +78,7 @@ bool Autopilot::InLobby() {
     if (!shopper_.done()) return false;
     shopping_ = false;
   }
-  if (!Finger::CanTap("StartBattleButton/OpenBtn")) return false;
+  if (!screens_.IsShown("StartBattleButton") || !Finger::CanTap("StartBattleButton/OpenBtn")) return false;
   if (inFight_ && !sawFight_) return false;  // the home screen is still on its way out
   if (inFight_) {
     inFight_ = false;
@@ -102,7 +102,8 @@ bool Autopilot::InLobby() {
 }
 
 bool Autopilot::OnRevive() {
-  if (!Finger::CanTap("ReviveScreen/WatchAdsBtn") && !Finger::CanTap("ReviveScreen/NoBtn")) {
+  if (!screens_.IsShown("ReviveScreen") ||
+      (!Finger::CanTap("ReviveScreen/WatchAdsBtn") && !Finger::CanTap("ReviveScreen/NoBtn"))) {
     revivePressedAt_ = -1.0;
     return false;
   }
@@ -119,7 +120,7 @@ bool Autopilot::OnRevive() {
 }
 
 void Autopilot::WatchSearch() {
-  if (FindShown<engine::Image>("SearchingOpponentScreen/MapImage")) {
+  if (screens_.IsShown("SearchingOpponentScreen") && FindShown<engine::Image>("SearchingOpponentScreen/MapImage")) {
     searching_ = true;
     if (const auto map = FindShown<engine::Image>("SearchingOpponentScreen/MapImage"); map && map->sprite()) {
       map_ = map->sprite()->name;
@@ -143,6 +144,7 @@ void Autopilot::WatchSearch() {
 }
 
 bool Autopilot::OnVictory() {
+  if (!screens_.IsShown("VictoryScreen")) return false;
   const auto doubleButton = DoubleButton();
   const bool canDouble = static_cast<bool>(doubleButton);
   if (!canDouble && !Finger::CanTap("VictoryScreen/NoBtn")) return false;

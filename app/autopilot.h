@@ -8,6 +8,7 @@
 #include "app/autopilot/fight_autopilot.h"
 #include "app/autopilot/lobby_shopper.h"
 #include "app/game_account.h"
+#include "app/screen_path.h"
 
 namespace app {
 
@@ -43,6 +44,7 @@ class Autopilot {
   GameAccount& account_;
   FightAutopilot fightPilot_;
   LobbyShopper shopper_;
+  RememberedScreens screens_;
   bool shopped_ = false;   // this lobby visit's spending is begun
   bool shopping_ = false;  // and not over yet
   int played_ = 0;

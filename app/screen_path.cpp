@@ -24,4 +24,11 @@ bool MatchesPath(const engine::GameObject& object, const std::string& path) {
   return true;
 }
 
+bool RememberedScreens::IsShown(const std::string& path) {
+  if (const auto it = seen_.find(path); it != seen_.end() && it->second) return it->second->owner().activeInHierarchy();
+  const auto found = FindShown<engine::Transform>(path);
+  if (found) seen_[path] = found;
+  return static_cast<bool>(found);
+}
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/engine.h"
 
@@ -21,5 +22,15 @@ engine::Ref<T> FindShown(const std::string& path) {
 
 // Whether an object the path names is shown (active in the hierarchy).
 inline bool IsShown(const std::string& path) { return static_cast<bool>(FindShown<engine::Transform>(path)); }
+
+// Screens as a person remembers them: once one has been seen, where it is is known, so asking
+// again whether it is shown is a look at it while it lives, not a search of the whole screen.
+class RememberedScreens {
+ public:
+  bool IsShown(const std::string& path);
+
+ private:
+  std::unordered_map<std::string, engine::Ref<engine::Transform>> seen_;
+};
 
 }  // namespace app
