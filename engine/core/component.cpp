@@ -14,8 +14,14 @@ const std::string kNoName;
 Component::Component() = default;
 Component::~Component() = default;
 
-Component::Component(const Component& other)
-    : Object(other), enabled_(other.enabled_), methods_(other.methods_) {}
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {
+  if (other.extras_ && !other.extras_->methods.empty()) extras().methods = other.extras_->methods;
+}
+
+Component::Extras& Component::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
 
 Ref<GameObject> Component::gameObject() const {
   auto object = gameObject_.lock();
@@ -77,14 +83,17 @@ void Component::StopCoroutine(const RoutineHandle& handle) {
 void Component::StopAllCoroutines() { RoutineRunner::StopAll(*this); }
 
 void Component::RegisterMethod(std::string name, Method method) {
-  methods_[std::move(name)] = std::move(method);
+  extras().methods[std::move(name)] = std::move(method);
 }
 
-bool Component::HasMethod(const std::string& name) const { return methods_.count(name) > 0; }
+bool Component::HasMethod(const std::string& name) const {
+  return extras_ && extras_->methods.count(name) > 0;
+}
 
 bool Component::CallMethod(const std::string& name) {
-  auto it = methods_.find(name);
-  if (it == methods_.end()) return false;
+  if (!extras_) return false;
+  auto it = extras_->methods.find(name);
+  if (it == extras_->methods.end()) return false;
   auto method = it->second;  // the method may re-register itself
   method(*this);
   return true;

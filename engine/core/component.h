@@ -115,7 +115,15 @@ class Component : public Object {
   friend class FrameCallbackList;
   friend struct detail::CallbackProbe;
 
-  std::weak_ptr<GameObject> gameObject_;
+  // What most components never use, made on first use: a table of methods by name and the
+  // running routines. Most of a game's components are idle models and transforms.
+  struct Extras {
+    std::unordered_map<std::string, Method> methods;
+    std::vector<std::shared_ptr<RoutineState>> routines;
+  };
+  Extras& extras();
+
+  // The flags first: they fill the end of Object's layout.
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -125,9 +133,9 @@ class Component : public Object {
   bool pendingConstruction_ = false;  // created inside a construction scope not yet ended
   CallbackSet callbacks_ = kAllCallbacks;  // set from the type when created
   CallbackSet listed_ = 0;  // the frame callback lists holding this component
+  std::weak_ptr<GameObject> gameObject_;
   std::uint64_t order_ = 0;  // creation order in its runtime
-  std::unordered_map<std::string, Method> methods_;
-  std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::unique_ptr<Extras> extras_;
 };
 
 namespace detail {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 #include "engine/core/layers.h"
 #include "engine/core/lifecycle.h"
@@ -10,8 +11,23 @@
 
 namespace engine {
 
-GameObject::GameObject(Token, std::string name) : name_(std::move(name)) {}
+namespace {
+// The one copy of each tag's text; a set's elements keep their addresses.
+const std::string* SharedTag(std::string tag) {
+  static std::unordered_set<std::string> tags;
+  return &*tags.insert(std::move(tag)).first;
+}
+
+const std::string* Untagged() {
+  static const std::string* const untagged = SharedTag("Untagged");
+  return untagged;
+}
+}  // namespace
+
+GameObject::GameObject(Token, std::string name) : name_(std::move(name)), tag_(Untagged()) {}
 GameObject::~GameObject() = default;
+
+void GameObject::set_tag(std::string tag) { tag_ = SharedTag(std::move(tag)); }
 
 Ref<GameObject> GameObject::Create(std::string name, const Ref<Transform>& parent) {
   return CreateWith<Transform>(std::move(name), parent);  // records how instantiation copies it

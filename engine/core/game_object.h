@@ -30,9 +30,9 @@ class GameObject final : public Object {
 
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
-  const std::string& tag() const { return tag_; }
-  void set_tag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  const std::string& tag() const { return *tag_; }
+  void set_tag(std::string tag);
+  bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
   int layer() const { return layer_; }
   void set_layer(int layer);
   // By name from the layer table; an unknown name throws KeyNotFoundError.
@@ -98,7 +98,7 @@ class GameObject final : public Object {
   void AppendComponentsInChildren(bool includeInactive, std::vector<Ref<T>>& found) const;
 
   std::string name_;
-  std::string tag_ = "Untagged";
+  const std::string* tag_;  // one shared text per tag: a game has a few, on every object
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

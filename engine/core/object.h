@@ -35,8 +35,8 @@ class Object : public std::enable_shared_from_this<Object> {
   void MarkDestroyed() { destroyed_ = true; }
   [[noreturn]] void ThrowDestroyed(const char* operation) const;
 
-  bool destroyed_ = false;
   std::uint64_t instanceId_;
+  bool destroyed_ = false;  // last: a component's flags fill the space after it
 };
 
 }  // namespace engine

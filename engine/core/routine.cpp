@@ -56,7 +56,7 @@ std::shared_ptr<RoutineState> RoutineRunner::Start(Component& owner, Routine::Ha
   state->handle = handle;
   state->owner = &owner;
   handle.promise().state = state;
-  owner.routines_.push_back(state);
+  owner.extras().routines.push_back(state);
   if (parent) {
     parent->child = state;
     state->waitingParent = parent;
@@ -93,7 +93,7 @@ void RoutineRunner::Finish(const std::shared_ptr<RoutineState>& state) {
   if (!state->handle) return;
   state->handle.destroy();
   state->handle = {};
-  auto& list = state->owner->routines_;
+  auto& list = state->owner->extras().routines;
   list.erase(std::remove(list.begin(), list.end(), state), list.end());
   auto parent = std::move(state->waitingParent);
   if (parent && state->done && !parent->stopped && !parent->done) {
@@ -111,7 +111,8 @@ void RoutineRunner::Stop(const std::shared_ptr<RoutineState>& state) {
 }
 
 void RoutineRunner::StopAll(Component& owner) {
-  auto routines = owner.routines_;
+  if (!owner.extras_) return;
+  auto routines = owner.extras_->routines;
   for (auto& state : routines) Stop(state);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/lifecycle.h"
@@ -60,20 +61,24 @@ bool Scheduler::Due(const Waiter& waiter) const {
 }
 
 void Scheduler::RunBatch(std::vector<Waiter>& list, const std::function<bool(const Waiter&)>& due) {
-  // Waits added while the batch runs belong to a later pass.
+  // Waits added while the batch runs belong to a later pass. The waits kept are swapped to the
+  // front of the batch itself, so thousands of waiting routines are never held twice; the others
+  // go at the end of the pass, as they always did.
   std::vector<Waiter> batch;
   batch.swap(list);
-  std::vector<Waiter> keep;
+  std::size_t kept = 0;
   for (auto& waiter : batch) {
     if (waiter.alive && !waiter.alive()) continue;
     if (due(waiter)) {
       waiter.resume();
     } else {
-      keep.push_back(std::move(waiter));
+      if (&batch[kept] != &waiter) std::swap(batch[kept], waiter);
+      ++kept;
     }
   }
-  keep.insert(keep.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
-  list.swap(keep);
+  batch.erase(batch.begin() + static_cast<std::ptrdiff_t>(kept), batch.end());
+  batch.insert(batch.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  list.swap(batch);
 }
 
 void Scheduler::RunUpdateStage() {

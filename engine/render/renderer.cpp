@@ -9,8 +9,7 @@ namespace engine {
 Renderer::Renderer(const Renderer& other)
     : Component(other),
       localBounds_(other.localBounds_),
-      materials_(other.materials_),
-      instanced_(other.materials_.size(), false) {}
+      materials_(other.materials_) {}
 
 Bounds Renderer::bounds() const {
   const glm::mat4 toWorld = transform().localToWorldMatrix();
@@ -26,24 +25,25 @@ Bounds Renderer::bounds() const {
 void Renderer::set_sharedMaterial(MaterialPtr material) {
   if (materials_.empty()) {
     materials_.push_back(std::move(material));
-    instanced_.push_back(false);
+    if (instanced_) instanced_->push_back(false);
   } else {
     materials_.front() = std::move(material);
-    instanced_.front() = false;
+    if (instanced_) instanced_->front() = false;
   }
 }
 
 void Renderer::set_sharedMaterials(std::vector<MaterialPtr> materials) {
   materials_ = std::move(materials);
-  instanced_.assign(materials_.size(), false);
+  instanced_.reset();
 }
 
 MaterialPtr Renderer::InstanceOf(std::size_t slot) {
-  if (!instanced_[slot] && materials_[slot]) {
+  if (!Instanced(slot) && materials_[slot]) {
     auto copy = std::make_shared<Material>(*materials_[slot]);
     copy->set_name(materials_[slot]->name() + " (Instance)");
     materials_[slot] = std::move(copy);
-    instanced_[slot] = true;
+    if (!instanced_) instanced_ = std::make_unique<std::vector<bool>>(materials_.size(), false);
+    (*instanced_)[slot] = true;
   }
   return materials_[slot];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -45,10 +46,13 @@ class Renderer : public Component {
 
  private:
   MaterialPtr InstanceOf(std::size_t slot);
+  bool Instanced(std::size_t slot) const { return instanced_ && (*instanced_)[slot]; }
 
   Bounds localBounds_{glm::vec3(0.0f), glm::vec3(0.5f)};
   std::vector<MaterialPtr> materials_;
-  std::vector<bool> instanced_;
+  // Which slots hold this renderer's own copies, one flag a slot; none until it makes one (most
+  // renderers never do).
+  std::unique_ptr<std::vector<bool>> instanced_;
 };
 
 }  // namespace engine
