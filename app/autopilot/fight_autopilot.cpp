@@ -105,11 +105,15 @@ std::optional<FightAutopilot::Target> FightAutopilot::NearestTarget(const glm::v
     if (transform && transform->owner().activeInHierarchy()) consider(transform->position(), true);
   }
   if (--framesToNextCrystalLook_ <= 0) {
-    crystals_ = engine::FindObjectsOfType<Gameplay::Item::Crystal::ExpCrystal>();
+    crystals_.clear();
+    for (auto& crystal : engine::FindObjectsOfType<Gameplay::Item::Crystal::ExpCrystal>()) {
+      const glm::vec3 position = crystal->transform().position();
+      crystals_.push_back({std::move(crystal), position});
+    }
     framesToNextCrystalLook_ = kCrystalLookFrames;
   }
-  for (const auto& crystal : crystals_) {
-    if (crystal && crystal->crystalVisualObj && crystal->crystalVisualObj->activeSelf()) consider(crystal->transform().position(), false);
+  for (const auto& [crystal, position] : crystals_) {
+    if (crystal && crystal->crystalVisualObj && crystal->crystalVisualObj->activeSelf()) consider(position, false);
   }
   return best;
 }

@@ -50,8 +50,12 @@ class FightAutopilot {
   bool stickHeld_ = false;
   glm::vec2 stickCentre_{0.0f};
   int framesToNextTap_ = 0;
-  // The crystals on the floor, as last looked for.
-  std::vector<engine::Ref<Gameplay::Item::Crystal::ExpCrystal>> crystals_;
+  // The crystals on the floor, as last looked for, with where they lie (a crystal never moves).
+  struct SeenCrystal {
+    engine::Ref<Gameplay::Item::Crystal::ExpCrystal> crystal;
+    glm::vec3 position;
+  };
+  std::vector<SeenCrystal> crystals_;
   int framesToNextCrystalLook_ = 0;
 };
 

@@ -25,23 +25,40 @@ void CollectRectSubtree(RectTransform& root, std::vector<std::pair<RectTransform
 
 template <class Change>
 void RectTransform::ChangeRect(Change&& change) {
+  const glm::vec2 anchored = anchoredPosition();
+  const Rect before = rect();
+  const Shape kept = shape_;
+  change();
+  // The same rectangle (only the anchor point moved): the elements below keep their places.
+  if (rect() == before) {
+    set_anchoredPosition(anchored);
+    return;
+  }
+  const Shape changed = shape_;
+  shape_ = kept;
   std::vector<std::pair<RectTransform*, glm::vec2>> placed;
   CollectRectSubtree(*this, placed);
-  change();
-  for (auto& [element, anchored] : placed) element->set_anchoredPosition(anchored);
+  shape_ = changed;
+  for (auto& [element, anchoredBefore] : placed) element->set_anchoredPosition(anchoredBefore);
 }
 
 void RectTransform::set_anchorMin(const glm::vec2& value) {
-  ChangeRect([&] { anchorMin_ = value; });
+  ChangeRect([&] { shape_.anchorMin = value; });
 }
 void RectTransform::set_anchorMax(const glm::vec2& value) {
-  ChangeRect([&] { anchorMax_ = value; });
+  ChangeRect([&] { shape_.anchorMax = value; });
+}
+void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
+  ChangeRect([&] {
+    shape_.anchorMin = min;
+    shape_.anchorMax = max;
+  });
 }
 void RectTransform::set_pivot(const glm::vec2& value) {
-  ChangeRect([&] { pivot_ = value; });
+  ChangeRect([&] { shape_.pivot = value; });
 }
 void RectTransform::set_sizeDelta(const glm::vec2& value) {
-  ChangeRect([&] { sizeDelta_ = value; });
+  ChangeRect([&] { shape_.sizeDelta = value; });
 }
 
 glm::vec2 RectTransform::ParentSize() const {
@@ -53,7 +70,7 @@ glm::vec2 RectTransform::AnchorReference() const {
   const RectTransform* parentRect = AsRect(parent());
   if (parentRect == nullptr) return glm::vec2(0.0f);
   Rect area = parentRect->rect();
-  glm::vec2 anchor = glm::mix(anchorMin_, anchorMax_, pivot_);
+  glm::vec2 anchor = glm::mix(shape_.anchorMin, shape_.anchorMax, shape_.pivot);
   return area.min() + area.size() * anchor;
 }
 
@@ -74,29 +91,29 @@ void RectTransform::set_anchoredPosition3D(const glm::vec3& value) {
   set_localPosition(glm::vec3(AnchorReference() + glm::vec2(value), value.z));
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
+glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - shape_.sizeDelta * shape_.pivot; }
 
 glm::vec2 RectTransform::offsetMax() const {
-  return anchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+  return anchoredPosition() + shape_.sizeDelta * (glm::vec2(1.0f) - shape_.pivot);
 }
 
 void RectTransform::set_offsetMin(const glm::vec2& value) {
   glm::vec2 keptMax = offsetMax();
   glm::vec2 size = keptMax - value;
   set_sizeDelta(size);
-  set_anchoredPosition(value + size * pivot_);
+  set_anchoredPosition(value + size * shape_.pivot);
 }
 
 void RectTransform::set_offsetMax(const glm::vec2& value) {
   glm::vec2 keptMin = offsetMin();
   glm::vec2 size = value - keptMin;
   set_sizeDelta(size);
-  set_anchoredPosition(keptMin + size * pivot_);
+  set_anchoredPosition(keptMin + size * shape_.pivot);
 }
 
 Rect RectTransform::rect() const {
-  glm::vec2 size = sizeDelta_ + (anchorMax_ - anchorMin_) * ParentSize();
-  glm::vec2 corner = -pivot_ * size;
+  glm::vec2 size = shape_.sizeDelta + (shape_.anchorMax - shape_.anchorMin) * ParentSize();
+  glm::vec2 corner = -shape_.pivot * size;
   return Rect{corner.x, corner.y, size.x, size.y};
 }
 

@@ -26,13 +26,15 @@ class RectTransform : public Transform {
  public:
   RectTransform() = default;
 
-  glm::vec2 anchorMin() const { return anchorMin_; }
+  glm::vec2 anchorMin() const { return shape_.anchorMin; }
   void set_anchorMin(const glm::vec2& value);
-  glm::vec2 anchorMax() const { return anchorMax_; }
+  glm::vec2 anchorMax() const { return shape_.anchorMax; }
   void set_anchorMax(const glm::vec2& value);
-  glm::vec2 pivot() const { return pivot_; }
+  // Both anchors in one change, so the rectangle is never seen with one of them moved.
+  void SetAnchors(const glm::vec2& min, const glm::vec2& max);
+  glm::vec2 pivot() const { return shape_.pivot; }
   void set_pivot(const glm::vec2& value);
-  glm::vec2 sizeDelta() const { return sizeDelta_; }
+  glm::vec2 sizeDelta() const { return shape_.sizeDelta; }
   void set_sizeDelta(const glm::vec2& value);
 
   glm::vec2 anchoredPosition() const;
@@ -58,14 +60,18 @@ class RectTransform : public Transform {
   glm::vec2 ParentSize() const;
   // The anchor point of this element's pivot, in the parent's local space.
   glm::vec2 AnchorReference() const;
-  // Applies a change of this element's rectangle, keeping anchored positions below.
+  // Applies a change of this element's rectangle, keeping anchored positions here and below.
   template <class Change>
   void ChangeRect(Change&& change);
 
-  glm::vec2 anchorMin_{0.5f, 0.5f};
-  glm::vec2 anchorMax_{0.5f, 0.5f};
-  glm::vec2 pivot_{0.5f, 0.5f};
-  glm::vec2 sizeDelta_{100.0f, 100.0f};
+  // What makes the rectangle, apart from the parent's.
+  struct Shape {
+    glm::vec2 anchorMin{0.5f, 0.5f};
+    glm::vec2 anchorMax{0.5f, 0.5f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    glm::vec2 sizeDelta{100.0f, 100.0f};
+  };
+  Shape shape_;
 };
 
 }  // namespace engine

@@ -12,8 +12,7 @@ constexpr float kTextOffsetUp = 0.4f;
 
 void FloatingTxtContainer::SetTxtPos(engine::RectTransform& rect, const glm::vec3& worldPos) {
   const glm::vec3 viewport = engine::Camera::main()->WorldToViewportPoint(worldPos);
-  rect.set_anchorMin({viewport.x, viewport.y});
-  rect.set_anchorMax({viewport.x, viewport.y});
+  rect.SetAnchors({viewport.x, viewport.y}, {viewport.x, viewport.y});
   rect.set_anchoredPosition3D(viewport);
 }
 

@@ -92,6 +92,24 @@ TEST_F(RectTransformTest, ResizingAParentKeepsAnchoredPositionsBelowIt) {
   ExpectVec(glm::vec2(badge.position()), glm::vec2(540.0f + 10.0f + 580.0f - 5.0f, 960.0f + 10.0f + 180.0f - 5.0f));
 }
 
+TEST_F(RectTransformTest, MovingTheAnchorsCarriesTheElementAndWhatIsBelowIt) {
+  RectTransform& bar = Element(root, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {200.0f, 20.0f}, {10.0f, 0.0f});
+  RectTransform& fill = Element(RefOf(bar), "Fill", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+  RectTransform& tip = Element(RefOf(fill), "Tip", {1.0f, 0.5f}, {1.0f, 0.5f}, {4.0f, 4.0f});
+
+  // Anchors moved together: the same rectangle at a new anchor point.
+  bar.SetAnchors({0.25f, 0.75f}, {0.25f, 0.75f});
+  ExpectVec(bar.anchoredPosition(), {10.0f, 0.0f});
+  ExpectVec(glm::vec2(bar.position()), {280.0f, 1440.0f});
+  ExpectVec(glm::vec2(tip.position()), {380.0f, 1440.0f});
+
+  // Anchors spread apart: the rectangle grows by half the screen's width, and the tip stays on its edge.
+  bar.SetAnchors({0.0f, 0.75f}, {0.5f, 0.75f});
+  EXPECT_EQ(fill.rect().size(), glm::vec2(740.0f, 20.0f));
+  ExpectVec(glm::vec2(bar.position()), {280.0f, 1440.0f});
+  ExpectVec(glm::vec2(tip.position()), {650.0f, 1440.0f});
+}
+
 TEST_F(RectTransformTest, LocalPlacementAndAnchoredPositionAgree) {
   RectTransform& rect = Element(root, "Marker", {0.0f, 0.0f}, {0.0f, 0.0f}, {10.0f, 10.0f});
   rect.set_anchoredPosition3D({100.0f, 200.0f, -3.0f});
