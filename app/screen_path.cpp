@@ -1,5 +1,6 @@
 #include "app/screen_path.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace app {
@@ -24,11 +25,37 @@ bool MatchesPath(const engine::GameObject& object, const std::string& path) {
   return true;
 }
 
+namespace {
+
+std::vector<int> LoadedSceneHandles() {
+  std::vector<int> handles;
+  for (const engine::Scene* scene : engine::Runtime::Current().LoadedScenes()) handles.push_back(scene->handle());
+  return handles;
+}
+
+// Every object the path names in the loaded scenes, shown or hidden.
+std::vector<engine::Ref<engine::Transform>> AllNamed(const std::string& path) {
+  std::vector<engine::Ref<engine::Transform>> named;
+  for (const engine::Scene* scene : engine::Runtime::Current().LoadedScenes()) {
+    for (const auto& root : scene->roots()) {
+      if (root->IsDestroyed()) continue;
+      for (auto& transform : root->GetComponentsInChildren<engine::Transform>(true)) {
+        if (MatchesPath(transform->owner(), path)) named.push_back(std::move(transform));
+      }
+    }
+  }
+  return named;
+}
+
+}  // namespace
+
 bool RememberedScreens::IsShown(const std::string& path) {
-  if (const auto it = seen_.find(path); it != seen_.end() && it->second) return it->second->owner().activeInHierarchy();
-  const auto found = FindShown<engine::Transform>(path);
-  if (found) seen_[path] = found;
-  return static_cast<bool>(found);
+  Known& known = known_[path];
+  std::vector<int> scenes = LoadedSceneHandles();
+  const bool gone = std::any_of(known.objects.begin(), known.objects.end(), [](const auto& object) { return !object; });
+  if (gone || scenes != known.scenes) known = {std::move(scenes), AllNamed(path)};
+  return std::any_of(known.objects.begin(), known.objects.end(),
+                     [](const auto& object) { return object->owner().activeInHierarchy(); });
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/engine.h"
 
@@ -23,14 +24,19 @@ engine::Ref<T> FindShown(const std::string& path) {
 // Whether an object the path names is shown (active in the hierarchy).
 inline bool IsShown(const std::string& path) { return static_cast<bool>(FindShown<engine::Transform>(path)); }
 
-// Screens as a person remembers them: once one has been seen, where it is is known, so asking
-// again whether it is shown is a look at it while it lives, not a search of the whole screen.
+// Screens as a person remembers them: the screens of the scenes on hand, shown or hidden, are
+// known once looked over, so asking whether one is shown is a look at it, not a search of the
+// whole screen. A scene coming or going is a new look.
 class RememberedScreens {
  public:
   bool IsShown(const std::string& path);
 
  private:
-  std::unordered_map<std::string, engine::Ref<engine::Transform>> seen_;
+  struct Known {
+    std::vector<int> scenes;  // the handles of the scenes loaded when looked over
+    std::vector<engine::Ref<engine::Transform>> objects;
+  };
+  std::unordered_map<std::string, Known> known_;
 };
 
 }  // namespace app

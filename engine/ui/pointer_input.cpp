@@ -75,11 +75,9 @@ bool IsHitTarget(const GameObject& object) {
 
 PointerRoutes& Routes() { return Runtime::Current().GetModule<PointerRoutes>(); }
 
-}  // namespace
-
-Ref<Component> PointerInput::HitTest(glm::vec2 screenPoint) {
-  std::vector<GameObject*> objects = DrawOrder();
-  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+// The handler under the point: the topmost hit target's own or its nearest parent's.
+Ref<Component> HitTestIn(const std::vector<GameObject*>& drawOrder, glm::vec2 screenPoint) {
+  for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
     GameObject& object = **it;
     if (!IsHitTarget(object) || !Contains(object, screenPoint)) continue;
     for (Ref<GameObject> up = object.Self(); up;
@@ -91,10 +89,15 @@ Ref<Component> PointerInput::HitTest(glm::vec2 screenPoint) {
   return {};
 }
 
+}  // namespace
+
+Ref<Component> PointerInput::HitTest(glm::vec2 screenPoint) { return HitTestIn(DrawOrder(), screenPoint); }
+
 void PointerInput::Down(int pointerId, glm::vec2 screenPoint) {
+  const std::vector<GameObject*> drawOrder = DrawOrder();
   PointerRoutes::Route route;
-  route.handler = HitTest(screenPoint);
-  for (GameObject* object : DrawOrder()) {
+  route.handler = HitTestIn(drawOrder, screenPoint);
+  for (GameObject* object : drawOrder) {
     auto observer = EnabledHandler(*object, true);
     if (observer && Contains(*object, screenPoint)) route.observers.push_back(observer);
   }
