@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "app/screen_path.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/joystick.h"
@@ -105,17 +106,23 @@ std::optional<FightAutopilot::Target> FightAutopilot::NearestTarget(const glm::v
     if (transform && transform->owner().activeInHierarchy()) consider(transform->position(), true);
   }
   if (--framesToNextCrystalLook_ <= 0) {
-    crystals_.clear();
-    for (auto& crystal : engine::FindObjectsOfType<Gameplay::Item::Crystal::ExpCrystal>()) {
-      const glm::vec3 position = crystal->transform().position();
-      crystals_.push_back({std::move(crystal), position});
-    }
+    LookForCrystals();
     framesToNextCrystalLook_ = kCrystalLookFrames;
   }
   for (const auto& [crystal, position] : crystals_) {
     if (crystal && crystal->crystalVisualObj && crystal->crystalVisualObj->activeSelf()) consider(position, false);
   }
   return best;
+}
+
+void FightAutopilot::LookForCrystals() {
+  crystals_.clear();
+  if (!crystalField_) crystalField_ = FindShown<engine::Transform>("ExpCrystals");
+  if (!crystalField_) return;
+  for (auto& crystal : crystalField_->GetComponentsInChildren<Gameplay::Item::Crystal::ExpCrystal>(false)) {
+    const glm::vec3 position = crystal->transform().position();
+    crystals_.push_back({std::move(crystal), position});
+  }
 }
 
 glm::vec2 FightAutopilot::StickFor(const glm::vec3& worldDirection) {

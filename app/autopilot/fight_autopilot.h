@@ -40,6 +40,7 @@ class FightAutopilot {
     bool isBot;
   };
   std::optional<Target> NearestTarget(const glm::vec3& from);
+  void LookForCrystals();
   // The stick deflection that walks toward `worldDirection` as the fight camera sees it.
   static glm::vec2 StickFor(const glm::vec3& worldDirection);
   void HoldStick(const glm::vec2& deflection);
@@ -56,6 +57,8 @@ class FightAutopilot {
     glm::vec3 position;
   };
   std::vector<SeenCrystal> crystals_;
+  // Where the crystals lie scattered: one field for the arena, known once found.
+  engine::Ref<engine::Transform> crystalField_;
   int framesToNextCrystalLook_ = 0;
 };
 
