@@ -31,10 +31,9 @@ Ref<GameObject> Component::gameObject() const {
 
 GameObject& Component::owner() const {
   ThrowIfDestroyed("component access");
-  auto object = gameObject_.lock();
-  if (!object) throw DestroyedObjectError("component has no game object");
-  object->ThrowIfDestroyed("component access");
-  return *object;
+  if (gameObject_.expired()) throw DestroyedObjectError("component has no game object");
+  ownerPtr_->ThrowIfDestroyed("component access");
+  return *ownerPtr_;
 }
 
 Transform& Component::transform() const { return owner().transform(); }

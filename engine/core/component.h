@@ -134,6 +134,7 @@ class Component : public Object {
   CallbackSet callbacks_ = kAllCallbacks;  // set from the type when created
   CallbackSet listed_ = 0;  // the frame callback lists holding this component
   std::weak_ptr<GameObject> gameObject_;
+  GameObject* ownerPtr_ = nullptr;  // gameObject_'s object, read without a lock while it lives
   std::uint64_t order_ = 0;  // creation order in its runtime
   std::unique_ptr<Extras> extras_;
 };

@@ -41,7 +41,7 @@ Ref<GameObject> GameObject::CreateInternal(std::string name, std::shared_ptr<Tra
     parent->ThrowIfDestroyed("create child");
     GameObject& parentObject = parent->owner();
     parent->children_.push_back(object);
-    transform->parent_ = std::static_pointer_cast<GameObject>(parentObject.shared_from_this());
+    transform->LinkParent(&parentObject);
     transform->NoteChanged();
     object->sceneHandle_ = parentObject.sceneHandle_;
     object->activeInHierarchy_ = parentObject.activeInHierarchy_;
@@ -56,6 +56,7 @@ Ref<GameObject> GameObject::CreateInternal(std::string name, std::shared_ptr<Tra
 
 void GameObject::AttachComponent(std::shared_ptr<Component> component) {
   component->gameObject_ = std::static_pointer_cast<GameObject>(shared_from_this());
+  component->ownerPtr_ = this;
   components_.push_back(component);
   callbacks_ |= component->callbacks_;
   Runtime::Current().lifecycle().Attach(*component);
@@ -124,7 +125,7 @@ void GameObject::DetachFromParentOrScene() {
     siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
                                   [&](const auto& child) { return child.get() == this; }),
                    siblings.end());
-    transformUnchecked().parent_.reset();
+    transformUnchecked().LinkParent(nullptr);
     transformUnchecked().NoteChanged();
     return;
   }

@@ -20,8 +20,8 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 Ref<Transform> Transform::parent() const {
-  auto object = parent_.lock();
-  if (!object || object->IsDestroyed()) return {};
+  const GameObject* object = LiveParent();
+  if (object == nullptr || object->IsDestroyed()) return {};
   return object->transformRef();
 }
 
@@ -75,8 +75,8 @@ Ref<Transform> Transform::root() const {
 bool Transform::IsChildOf(const Transform& ancestor) const {
   for (const Transform* current = this; current != nullptr;) {
     if (current == &ancestor) return true;
-    auto up = current->parent_.lock();
-    current = up ? &up->transform() : nullptr;
+    const GameObject* up = current->LiveParent();
+    current = up != nullptr ? &up->transform() : nullptr;
   }
   return false;
 }
@@ -100,7 +100,7 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
   if (newParent) {
     GameObject& parentObject = newParent->owner();
     newParent->children_.push_back(keep);
-    parent_ = std::static_pointer_cast<GameObject>(parentObject.shared_from_this());
+    LinkParent(&parentObject);
     NoteChanged();
     self.SetSceneHandle(parentObject.sceneHandle_);
   } else {
@@ -130,6 +130,15 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
   }
 }
 
+void Transform::LinkParent(GameObject* parent) {
+  if (parent == nullptr) {
+    parent_.reset();
+  } else {
+    parent_ = std::static_pointer_cast<GameObject>(parent->shared_from_this());
+  }
+  parentPtr_ = parent;
+}
+
 void Transform::set_localPosition(const glm::vec3& value) {
   localPosition_ = value;
   NoteChanged();
@@ -147,7 +156,7 @@ void Transform::set_localScale(const glm::vec3& value) {
 
 bool Transform::ChangedSince(std::uint64_t tick) const {
   if (changed_ > tick) return true;
-  for (auto up = parent_.lock(); up; up = up->transformUnchecked().parent_.lock()) {
+  for (const GameObject* up = LiveParent(); up != nullptr; up = up->transformUnchecked().LiveParent()) {
     if (up->transformUnchecked().changed_ > tick) return true;
   }
   return false;
@@ -156,33 +165,33 @@ bool Transform::ChangedSince(std::uint64_t tick) const {
 glm::mat4 Transform::localToWorldMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(glm::mat4(1.0f), localScale_);
-  auto parentObject = parent_.lock();
-  if (!parentObject) return local;
+  const GameObject* parentObject = LiveParent();
+  if (parentObject == nullptr) return local;
   return parentObject->transform().localToWorldMatrix() * local;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 glm::vec3 Transform::position() const {
-  auto parentObject = parent_.lock();
-  if (!parentObject) return localPosition_;
+  const GameObject* parentObject = LiveParent();
+  if (parentObject == nullptr) return localPosition_;
   return parentObject->transform().TransformPoint(localPosition_);
 }
 
 void Transform::set_position(const glm::vec3& value) {
-  auto parentObject = parent_.lock();
+  const GameObject* parentObject = LiveParent();
   localPosition_ = parentObject ? parentObject->transform().InverseTransformPoint(value) : value;
   NoteChanged();
 }
 
 glm::quat Transform::rotation() const {
-  auto parentObject = parent_.lock();
-  if (!parentObject) return localRotation_;
+  const GameObject* parentObject = LiveParent();
+  if (parentObject == nullptr) return localRotation_;
   return glm::normalize(parentObject->transform().rotation() * localRotation_);
 }
 
 void Transform::set_rotation(const glm::quat& value) {
-  auto parentObject = parent_.lock();
+  const GameObject* parentObject = LiveParent();
   glm::quat world = glm::normalize(value);
   localRotation_ = parentObject ? glm::normalize(glm::inverse(parentObject->transform().rotation()) * world)
                                 : world;
@@ -190,8 +199,8 @@ void Transform::set_rotation(const glm::quat& value) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-  auto parentObject = parent_.lock();
-  if (!parentObject) return localScale_;
+  const GameObject* parentObject = LiveParent();
+  if (parentObject == nullptr) return localScale_;
   return parentObject->transform().lossyScale() * localScale_;
 }
 

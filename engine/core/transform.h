@@ -93,6 +93,9 @@ class Transform : public Component {
   friend class Instantiation;
 
   void NoteChanged() { changed_ = ++changeClock_; }
+  void LinkParent(GameObject* parent);
+  // The parent object while it lives, read without locking parent_.
+  GameObject* LiveParent() const { return parent_.expired() ? nullptr : parentPtr_; }
 
   static inline std::uint64_t changeClock_ = 0;
   std::uint64_t changed_ = ++changeClock_;
@@ -100,6 +103,7 @@ class Transform : public Component {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::weak_ptr<GameObject> parent_;
+  GameObject* parentPtr_ = nullptr;  // parent_'s object
   std::vector<std::shared_ptr<GameObject>> children_;
 };
 
