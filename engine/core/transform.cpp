@@ -137,6 +137,7 @@ void Transform::LinkParent(GameObject* parent) {
     parent_ = std::static_pointer_cast<GameObject>(parent->shared_from_this());
   }
   parentPtr_ = parent;
+  ++hierarchyClock_;
 }
 
 void Transform::set_localPosition(const glm::vec3& value) {

@@ -86,6 +86,9 @@ class Transform : public Component {
   static std::uint64_t ChangeClock() { return changeClock_; }
   // Whether this transform or one above it changed after `tick`.
   bool ChangedSince(std::uint64_t tick) const;
+  // Every change of any transform's parent takes the next tick of another clock, so a system can
+  // tell whether the hierarchy kept its shape since it looked.
+  static std::uint64_t HierarchyClock() { return hierarchyClock_; }
 
  private:
   friend class GameObject;
@@ -98,6 +101,7 @@ class Transform : public Component {
   GameObject* LiveParent() const { return parent_.expired() ? nullptr : parentPtr_; }
 
   static inline std::uint64_t changeClock_ = 0;
+  static inline std::uint64_t hierarchyClock_ = 0;
   std::uint64_t changed_ = ++changeClock_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

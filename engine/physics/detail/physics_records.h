@@ -67,9 +67,10 @@ struct ColliderRecord : Entry {
   int childIndex = -1;
   btTransform placed;  // world transform of `own`, or the child's transform in the compound
   // When it last caught up: the transforms' change clock (0: never, or moved by other means),
-  // the bodies' generation and the object's world scale then.
+  // the bodies' generation, the hierarchy's clock and the object's world scale then.
   std::uint64_t syncedAt = 0;
   std::uint64_t bodiesSeen = 0;
+  std::uint64_t hierarchySeen = 0;
   glm::vec3 scale{1.0f};
   int layer = 0;  // of the object, when it last caught up
 

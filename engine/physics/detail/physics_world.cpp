@@ -276,10 +276,14 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
       record.collider->ShapeForScale(record.scale) == record.shape) {
     return;
   }
+  // The same bodies and the same hierarchy: the body it is built under is still the one above it.
+  const bool bodyKnown = record.built && record.bodiesSeen == bodiesGeneration_ &&
+                         record.hierarchySeen == Transform::HierarchyClock();
   record.syncedAt = Transform::ChangeClock();
   record.bodiesSeen = bodiesGeneration_;
+  record.hierarchySeen = Transform::HierarchyClock();
   record.scale = transform.lossyScale();
-  BodyRecord* body = record.controller ? nullptr : ResolveBody(*record.object);
+  BodyRecord* body = record.controller ? nullptr : bodyKnown ? record.body : ResolveBody(*record.object);
   const ColliderShape shape = record.collider->ShapeForScale(record.scale);
   if (record.built && body == record.body && trigger == record.trigger && shape == record.shape) {
     PlaceCollider(record);
