@@ -105,7 +105,9 @@ std::optional<FightAutopilot::Target> FightAutopilot::NearestTarget(const glm::v
     const auto transform = fighter->GetCurrentTransform();
     if (transform && transform->owner().activeInHierarchy()) consider(transform->position(), true);
   }
-  if (--framesToNextCrystalLook_ <= 0) {
+  // A new arena, or one put away, is looked over again.
+  if (crystalsSettled_ && !(crystalField_ && crystalField_->owner().activeInHierarchy())) crystalsSettled_ = false;
+  if (!crystalsSettled_ && --framesToNextCrystalLook_ <= 0) {
     LookForCrystals();
     framesToNextCrystalLook_ = kCrystalLookFrames;
   }
@@ -116,6 +118,7 @@ std::optional<FightAutopilot::Target> FightAutopilot::NearestTarget(const glm::v
 }
 
 void FightAutopilot::LookForCrystals() {
+  const std::size_t before = crystals_.size();
   crystals_.clear();
   if (!crystalField_) crystalField_ = FindShown<engine::Transform>("ExpCrystals");
   if (!crystalField_) return;
@@ -123,6 +126,9 @@ void FightAutopilot::LookForCrystals() {
     const glm::vec3 position = crystal->transform().position();
     crystals_.push_back({std::move(crystal), position});
   }
+  // While they are being scattered, crystals appear every frame; none came since the last look,
+  // so they are all there.
+  crystalsSettled_ = !crystals_.empty() && crystals_.size() == before;
 }
 
 glm::vec2 FightAutopilot::StickFor(const glm::vec3& worldDirection) {

@@ -59,6 +59,8 @@ class FightAutopilot {
   std::vector<SeenCrystal> crystals_;
   // Where the crystals lie scattered: one field for the arena, known once found.
   engine::Ref<engine::Transform> crystalField_;
+  // All of the field's crystals are known: they are no longer being scattered.
+  bool crystalsSettled_ = false;
   int framesToNextCrystalLook_ = 0;
 };
 
