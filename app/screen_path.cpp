@@ -1,25 +1,28 @@
 #include "app/screen_path.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace app {
 
 bool MatchesPath(const engine::GameObject& object, const std::string& path) {
-  std::vector<std::string> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t slash = path.find('/', start);
-    parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  if (object.name() != parts.back()) return false;
-  parts.pop_back();
+  // The path's names from the last one up, read in place.
+  std::string_view rest = path;
+  bool more = true;
+  auto takeLast = [&]() {
+    const std::size_t slash = rest.rfind('/');
+    more = slash != std::string_view::npos;
+    const std::string_view part = more ? rest.substr(slash + 1) : rest;
+    rest = more ? rest.substr(0, slash) : std::string_view();
+    return part;
+  };
+  if (object.name() != takeLast()) return false;
   engine::Ref<engine::Transform> above = object.transform().parent();
-  while (!parts.empty()) {
-    while (above && above->owner().name() != parts.back()) above = above->parent();
+  while (more) {
+    const std::string_view part = takeLast();
+    while (above && above->owner().name() != part) above = above->parent();
     if (!above) return false;
-    parts.pop_back();
     above = above->parent();
   }
   return true;
