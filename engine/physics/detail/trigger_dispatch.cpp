@@ -1,8 +1,6 @@
 #include "engine/physics/detail/trigger_dispatch.h"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
@@ -99,7 +97,7 @@ void TriggerDispatch::SendTo(GameObject* object, TriggerPhase phase, const Ref<C
 }
 
 void TriggerDispatch::Call(Component& component, TriggerPhase phase, const Ref<Collider>& other) {
-  try {
+  Lifecycle::Guard(NameOf(phase), component, [&] {
     switch (phase) {
       case TriggerPhase::Enter:
         component.OnTriggerEnter(other);
@@ -111,12 +109,7 @@ void TriggerDispatch::Call(Component& component, TriggerPhase phase, const Ref<C
         component.OnTriggerExit(other);
         break;
     }
-  } catch (...) {
-    // Reported the way every guarded callback is; the message is only built on failure.
-    const std::exception_ptr error = std::current_exception();
-    Lifecycle::Guard(std::string(NameOf(phase)) + " of '" + component.name() + "'",
-                     [&error] { std::rethrow_exception(error); });
-  }
+  });
 }
 
 }  // namespace engine
