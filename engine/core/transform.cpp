@@ -73,10 +73,8 @@ Ref<Transform> Transform::root() const {
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
-  for (const Transform* current = this; current != nullptr;) {
+  for (const Transform* current = this; current != nullptr; current = current->PlacedParent()) {
     if (current == &ancestor) return true;
-    const GameObject* up = current->LiveParent();
-    current = up != nullptr ? &up->transform() : nullptr;
   }
   return false;
 }
@@ -137,6 +135,7 @@ void Transform::LinkParent(GameObject* parent) {
     parent_ = std::static_pointer_cast<GameObject>(parent->shared_from_this());
   }
   parentPtr_ = parent;
+  parentTransform_ = parent != nullptr ? &parent->transformUnchecked() : nullptr;
   ++hierarchyClock_;
 }
 
@@ -155,10 +154,16 @@ void Transform::set_localScale(const glm::vec3& value) {
   NoteChanged();
 }
 
+const Transform* Transform::PlacedParent() const {
+  const GameObject* object = LiveParent();
+  if (object == nullptr) return nullptr;
+  object->ThrowIfDestroyed("transform");
+  return parentTransform_;
+}
+
 bool Transform::ChangedSince(std::uint64_t tick) const {
-  if (changed_ > tick) return true;
-  for (const GameObject* up = LiveParent(); up != nullptr; up = up->transformUnchecked().LiveParent()) {
-    if (up->transformUnchecked().changed_ > tick) return true;
+  for (const Transform* current = this; current != nullptr; current = current->LiveParentTransform()) {
+    if (current->changed_ > tick) return true;
   }
   return false;
 }
@@ -166,43 +171,42 @@ bool Transform::ChangedSince(std::uint64_t tick) const {
 glm::mat4 Transform::localToWorldMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(glm::mat4(1.0f), localScale_);
-  const GameObject* parentObject = LiveParent();
-  if (parentObject == nullptr) return local;
-  return parentObject->transform().localToWorldMatrix() * local;
+  const Transform* up = PlacedParent();
+  if (up == nullptr) return local;
+  return up->localToWorldMatrix() * local;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 glm::vec3 Transform::position() const {
-  const GameObject* parentObject = LiveParent();
-  if (parentObject == nullptr) return localPosition_;
-  return parentObject->transform().TransformPoint(localPosition_);
+  const Transform* up = PlacedParent();
+  if (up == nullptr) return localPosition_;
+  return up->TransformPoint(localPosition_);
 }
 
 void Transform::set_position(const glm::vec3& value) {
-  const GameObject* parentObject = LiveParent();
-  localPosition_ = parentObject ? parentObject->transform().InverseTransformPoint(value) : value;
+  const Transform* up = PlacedParent();
+  localPosition_ = up ? up->InverseTransformPoint(value) : value;
   NoteChanged();
 }
 
 glm::quat Transform::rotation() const {
-  const GameObject* parentObject = LiveParent();
-  if (parentObject == nullptr) return localRotation_;
-  return glm::normalize(parentObject->transform().rotation() * localRotation_);
+  const Transform* up = PlacedParent();
+  if (up == nullptr) return localRotation_;
+  return glm::normalize(up->rotation() * localRotation_);
 }
 
 void Transform::set_rotation(const glm::quat& value) {
-  const GameObject* parentObject = LiveParent();
+  const Transform* up = PlacedParent();
   glm::quat world = glm::normalize(value);
-  localRotation_ = parentObject ? glm::normalize(glm::inverse(parentObject->transform().rotation()) * world)
-                                : world;
+  localRotation_ = up ? glm::normalize(glm::inverse(up->rotation()) * world) : world;
   NoteChanged();
 }
 
 glm::vec3 Transform::lossyScale() const {
-  const GameObject* parentObject = LiveParent();
-  if (parentObject == nullptr) return localScale_;
-  return parentObject->transform().lossyScale() * localScale_;
+  const Transform* up = PlacedParent();
+  if (up == nullptr) return localScale_;
+  return up->lossyScale() * localScale_;
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& newPosition, const glm::quat& newRotation) {

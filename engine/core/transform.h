@@ -99,6 +99,10 @@ class Transform : public Component {
   void LinkParent(GameObject* parent);
   // The parent object while it lives, read without locking parent_.
   GameObject* LiveParent() const { return parent_.expired() ? nullptr : parentPtr_; }
+  // The parent's transform while the parent lives; reading its placement throws once the parent
+  // is destroyed, as the parent's transform() does.
+  const Transform* LiveParentTransform() const { return parent_.expired() ? nullptr : parentTransform_; }
+  const Transform* PlacedParent() const;
 
   static inline std::uint64_t changeClock_ = 0;
   static inline std::uint64_t hierarchyClock_ = 0;
@@ -107,7 +111,8 @@ class Transform : public Component {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::weak_ptr<GameObject> parent_;
-  GameObject* parentPtr_ = nullptr;  // parent_'s object
+  GameObject* parentPtr_ = nullptr;         // parent_'s object
+  Transform* parentTransform_ = nullptr;    // and its transform
   std::vector<std::shared_ptr<GameObject>> children_;
 };
 
