@@ -13,26 +13,6 @@ const BodyRecord* AsBody(const Entry& entry) {
   return entry.kind == Entry::Kind::Body ? static_cast<const BodyRecord*>(&entry) : nullptr;
 }
 
-const BodyRecord* BodyOf(const Entry& entry) {
-  if (const auto* collider = AsCollider(entry)) return collider->body;
-  return AsBody(entry);
-}
-
-bool IsStatic(const Entry& entry) {
-  const auto* collider = AsCollider(entry);
-  return collider != nullptr && collider->isStatic();
-}
-
-bool IsBodyWithoutSolids(const Entry& entry) {
-  const auto* body = AsBody(entry);
-  return body != nullptr && body->children.empty();
-}
-
-bool IsDynamicBodyWithSolids(const Entry& entry) {
-  const auto* body = AsBody(entry);
-  return body != nullptr && body->dynamic() && !body->children.empty();
-}
-
 }  // namespace
 
 ColliderRecord* ColliderAt(const btCollisionObject& object, int childIndex) {
@@ -54,23 +34,34 @@ int LayerOf(const Entry& entry) {
 }
 
 bool MayTouch(const Entry& a, const Entry& b) {
-  const BodyRecord* bodyA = BodyOf(a);
-  if (bodyA != nullptr && bodyA == BodyOf(b)) return false;
-  if (IsBodyWithoutSolids(a) || IsBodyWithoutSolids(b)) return false;
-  if (IsTrigger(a) || IsTrigger(b)) return !(IsStatic(a) && IsStatic(b));
-  return IsDynamicBodyWithSolids(a) || IsDynamicBodyWithSolids(b);
+  const ColliderRecord* colliderA = AsCollider(a);
+  const ColliderRecord* colliderB = AsCollider(b);
+  const BodyRecord* bodyA = colliderA != nullptr ? colliderA->body : AsBody(a);
+  const BodyRecord* bodyB = colliderB != nullptr ? colliderB->body : AsBody(b);
+  if (bodyA != nullptr && bodyA == bodyB) return false;
+  // A body stands for itself only while it has solids.
+  if ((colliderA == nullptr && bodyA->children.empty()) || (colliderB == nullptr && bodyB->children.empty())) {
+    return false;
+  }
+  const bool triggerA = colliderA != nullptr && colliderA->trigger;
+  const bool triggerB = colliderB != nullptr && colliderB->trigger;
+  if (triggerA || triggerB) {
+    return !(colliderA != nullptr && colliderA->isStatic() && colliderB != nullptr && colliderB->isStatic());
+  }
+  return (colliderA == nullptr && bodyA->dynamic()) || (colliderB == nullptr && bodyB->dynamic());
 }
 
 bool WorthMeasuring(const Entry& a, const Entry& b, const LayerCollisionMatrix& layers, const TriggerTracker& tracker) {
   const bool aIsTrigger = IsTrigger(a);
   if (!aIsTrigger && !IsTrigger(b)) return true;
-  const ColliderRecord& trigger = *AsCollider(aIsTrigger ? a : b);
+  const ColliderRecord& trigger = static_cast<const ColliderRecord&>(aIsTrigger ? a : b);
   const Entry& other = aIsTrigger ? b : a;
+  const int triggerLayer = trigger.object->layer();
   auto worth = [&](const ColliderRecord& collider) {
-    return !layers.Ignores(trigger.object->layer(), collider.object->layer()) || tracker.Tracks(trigger, collider);
+    return !layers.Ignores(triggerLayer, collider.object->layer()) || tracker.Tracks(trigger, collider);
   };
   if (const auto* collider = AsCollider(other)) return worth(*collider);
-  for (const ColliderRecord* child : AsBody(other)->children) {
+  for (const ColliderRecord* child : static_cast<const BodyRecord&>(other).children) {
     if (worth(*child)) return true;
   }
   return false;

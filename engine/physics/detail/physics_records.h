@@ -38,7 +38,7 @@ struct ObjectPose {
 
 // What a Bullet collision object's user pointer points at.
 struct Entry {
-  enum class Kind { Collider, Body };
+  enum class Kind : std::uint8_t { Collider, Body };
   explicit Entry(Kind entryKind) : kind(entryKind) {}
   Kind kind;
 };
@@ -47,20 +47,21 @@ struct BodyRecord;
 
 // A collider in the world. Solid colliders of a body are children of the body's compound shape;
 // every other collider (static, trigger, character controller) has a collision object of its own.
+// What the broadphase's pair filter reads comes first, to share one cache line with the kind.
 struct ColliderRecord : Entry {
   ColliderRecord() : Entry(Kind::Collider) {}
 
-  Collider* collider = nullptr;
-  Ref<Collider> ref;  // the same, for handing out
-  GameObject* object = nullptr;
-  std::uint64_t order = 0;   // the collider's creation order
-  std::uint64_t serial = 0;  // unique per stay in the world
   bool controller = false;
-
-  // As built into Bullet.
+  // As built into Bullet (with body and shape below).
   bool built = false;
   bool trigger = false;
+  GameObject* object = nullptr;
   BodyRecord* body = nullptr;
+  std::uint64_t order = 0;   // the collider's creation order
+  std::uint64_t serial = 0;  // unique per stay in the world
+  Collider* collider = nullptr;
+  Ref<Collider> ref;  // the same, for handing out
+
   ColliderShape shape;
   std::unique_ptr<btCollisionShape> btShape;
   std::unique_ptr<btCollisionObject> own;
@@ -82,18 +83,19 @@ struct ColliderRecord : Entry {
 
 // A Rigidbody in the world: a Bullet rigid body whose shape is the compound of its solid
 // colliders (an empty shape while it has none).
+// What the broadphase's pair filter reads comes first, to share one cache line with the kind.
 struct BodyRecord : Entry {
   BodyRecord() : Entry(Kind::Body) {}
 
-  Rigidbody* rigidbody = nullptr;
-  GameObject* object = nullptr;
-  btEmptyShape emptyShape;
-  btCompoundShape compound;
-  std::unique_ptr<btRigidBody> body;
-  std::vector<ColliderRecord*> children;  // in compound order
   bool kinematic = false;                 // as built
   bool needsRebuild = false;              // children changed: shape, mass and inertia are stale
   bool aabbStale = false;
+  GameObject* object = nullptr;
+  std::vector<ColliderRecord*> children;  // in compound order
+  Rigidbody* rigidbody = nullptr;
+  btEmptyShape emptyShape;
+  btCompoundShape compound;
+  std::unique_ptr<btRigidBody> body;
   ObjectPose pose;
   std::uint64_t syncedAt = 0;  // the transforms' change clock when `pose` was last read
 

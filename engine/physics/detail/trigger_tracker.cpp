@@ -61,16 +61,43 @@ std::vector<TriggerEvent> TriggerTracker::Update(const std::vector<Overlap>& ove
     }
   }
   pairs_.swap(kept);
+  Reindex();
   return events;
 }
 
+std::size_t TriggerTracker::SlotOf(std::uint64_t firstOrder, std::uint64_t secondOrder, std::size_t mask) {
+  const std::uint64_t mixed = (firstOrder * 0x9E3779B97F4A7C15ull) ^ (secondOrder * 0xC2B2AE3D27D4EB4Full);
+  return static_cast<std::size_t>(mixed ^ (mixed >> 29)) & mask;
+}
+
+void TriggerTracker::Reindex() {
+  std::size_t slots = 16;
+  while (slots < pairs_.size() * 2) slots *= 2;
+  index_.assign(slots, Key{});
+  const std::size_t mask = slots - 1;
+  for (const Pair& pair : pairs_) {
+    std::size_t slot = SlotOf(pair.firstOrder, pair.secondOrder, mask);
+    while (index_[slot].secondOrder != 0) slot = (slot + 1) & mask;
+    index_[slot] = {pair.firstOrder, pair.secondOrder};
+  }
+}
+
 bool TriggerTracker::Tracks(const ColliderRecord& a, const ColliderRecord& b) const {
-  const Pair key = a.order < b.order ? Pair{a.order, b.order, nullptr, nullptr} : Pair{b.order, a.order, nullptr, nullptr};
-  return std::binary_search(pairs_.begin(), pairs_.end(), key, Before);
+  if (pairs_.empty()) return false;
+  const std::uint64_t firstOrder = std::min(a.order, b.order);
+  const std::uint64_t secondOrder = std::max(a.order, b.order);
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t slot = SlotOf(firstOrder, secondOrder, mask);; slot = (slot + 1) & mask) {
+    const Key& key = index_[slot];
+    if (key.secondOrder == 0) return false;
+    if (key.firstOrder == firstOrder && key.secondOrder == secondOrder) return true;
+  }
 }
 
 void TriggerTracker::Forget(const ColliderRecord& record) {
-  std::erase_if(pairs_, [&](const Pair& pair) { return pair.first == &record || pair.second == &record; });
+  if (std::erase_if(pairs_, [&](const Pair& pair) { return pair.first == &record || pair.second == &record; }) != 0) {
+    Reindex();
+  }
 }
 
 }  // namespace engine::physics_detail

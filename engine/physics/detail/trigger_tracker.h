@@ -49,7 +49,17 @@ class TriggerTracker {
   };
 
  private:
+  // The pairs' keys again, hashed for Tracks (asked for every candidate pair of the broadphase):
+  // open addressing over a power of two of slots, an empty slot holding {0, 0}.
+  struct Key {
+    std::uint64_t firstOrder = 0;
+    std::uint64_t secondOrder = 0;
+  };
+  static std::size_t SlotOf(std::uint64_t firstOrder, std::uint64_t secondOrder, std::size_t mask);
+  void Reindex();
+
   std::vector<Pair> pairs_;  // sorted by key
+  std::vector<Key> index_;
 };
 
 }  // namespace engine::physics_detail
