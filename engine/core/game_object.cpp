@@ -77,12 +77,14 @@ Scene* GameObject::scene() const { return Runtime::Current().SceneByHandle(scene
 
 void GameObject::set_layer(int layer) {
   if (layer < 0 || layer >= Layers::kMaxLayers) throw std::out_of_range("layer " + std::to_string(layer) + " is not 0..31");
+  if (layer != layer_) ++layerClock_;
   layer_ = layer;
 }
 
 void GameObject::set_layer(std::string_view layerName) {
   int layer = Layers::NameToLayer(layerName);
   if (layer < 0) throw KeyNotFoundError("unknown layer '" + std::string(layerName) + "'");
+  if (layer != layer_) ++layerClock_;
   layer_ = layer;
 }
 

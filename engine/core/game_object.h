@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ class GameObject final : public Object {
   void set_layer(int layer);
   // By name from the layer table; an unknown name throws KeyNotFoundError.
   void set_layer(std::string_view layerName);
+  // Takes the next tick whenever any object's layer changes, so a system that read layers at
+  // one tick can tell whether it must read them again.
+  static std::uint64_t LayerClock() { return layerClock_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -97,6 +101,7 @@ class GameObject final : public Object {
   template <class T>
   void AppendComponentsInChildren(bool includeInactive, std::vector<Ref<T>>& found) const;
 
+  static inline std::uint64_t layerClock_ = 0;
   std::string name_;
   const std::string* tag_;  // one shared text per tag: a game has a few, on every object
   int layer_ = 0;

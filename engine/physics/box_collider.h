@@ -12,9 +12,15 @@ class BoxCollider final : public Collider {
       : center_(center), size_(size) {}
 
   glm::vec3 center() const { return center_; }
-  void set_center(const glm::vec3& center) { center_ = center; }
+  void set_center(const glm::vec3& center) {
+    center_ = center;
+    NoteSettingsChanged();
+  }
   glm::vec3 size() const { return size_; }
-  void set_size(const glm::vec3& size) { size_ = size; }
+  void set_size(const glm::vec3& size) {
+    size_ = size;
+    NoteSettingsChanged();
+  }
 
   ColliderShape ShapeForScale(const glm::vec3& lossyScale) const override;
 

@@ -15,13 +15,25 @@ class CapsuleCollider final : public Collider {
       : center_(center), radius_(radius), height_(height), direction_(direction) {}
 
   glm::vec3 center() const { return center_; }
-  void set_center(const glm::vec3& center) { center_ = center; }
+  void set_center(const glm::vec3& center) {
+    center_ = center;
+    NoteSettingsChanged();
+  }
   float radius() const { return radius_; }
-  void set_radius(float radius) { radius_ = radius; }
+  void set_radius(float radius) {
+    radius_ = radius;
+    NoteSettingsChanged();
+  }
   float height() const { return height_; }
-  void set_height(float height) { height_ = height; }
+  void set_height(float height) {
+    height_ = height;
+    NoteSettingsChanged();
+  }
   CapsuleAxis direction() const { return direction_; }
-  void set_direction(CapsuleAxis direction) { direction_ = direction; }
+  void set_direction(CapsuleAxis direction) {
+    direction_ = direction;
+    NoteSettingsChanged();
+  }
 
   ColliderShape ShapeForScale(const glm::vec3& lossyScale) const override;
 

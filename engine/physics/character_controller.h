@@ -36,11 +36,20 @@ class CharacterController final : public Collider {
   glm::vec3 velocity() const { return velocity_; }
 
   glm::vec3 center() const { return center_; }
-  void set_center(const glm::vec3& center) { center_ = center; }
+  void set_center(const glm::vec3& center) {
+    center_ = center;
+    NoteSettingsChanged();
+  }
   float radius() const { return radius_; }
-  void set_radius(float radius) { radius_ = radius; }
+  void set_radius(float radius) {
+    radius_ = radius;
+    NoteSettingsChanged();
+  }
   float height() const { return height_; }
-  void set_height(float height) { height_ = height; }
+  void set_height(float height) {
+    height_ = height;
+    NoteSettingsChanged();
+  }
   float skinWidth() const { return skinWidth_; }
   void set_skinWidth(float width) { skinWidth_ = width; }
   float stepOffset() const { return stepOffset_; }

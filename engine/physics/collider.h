@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -22,7 +24,10 @@ struct ColliderRecord;
 class Collider : public Component {
  public:
   bool isTrigger() const { return isTrigger_; }
-  void set_isTrigger(bool trigger) { isTrigger_ = trigger; }
+  void set_isTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    NoteSettingsChanged();
+  }
 
   // The world-space box around the collider where its transform places it now.
   Bounds bounds() const;
@@ -42,11 +47,16 @@ class Collider : public Component {
 
   // The world while this collider is in it, else null.
   PhysicsWorld* physicsWorld() const { return record_ != nullptr ? world_ : nullptr; }
+  // Every setter of what ShapeForScale reads calls this.
+  static void NoteSettingsChanged() { ++settingsClock_; }
 
  private:
   friend class PhysicsWorld;
   friend class TriggerDispatch;
 
+  // Takes the next tick whenever any collider's shape settings or trigger flag change, so the
+  // world need not read a collider's settings again while it stands still.
+  static inline std::uint64_t settingsClock_ = 0;
   bool isTrigger_ = false;
   PhysicsWorld* world_ = nullptr;
   physics_detail::ColliderRecord* record_ = nullptr;  // while in the world

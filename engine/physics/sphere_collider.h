@@ -11,9 +11,15 @@ class SphereCollider final : public Collider {
   explicit SphereCollider(const glm::vec3& center, float radius = 0.5f) : center_(center), radius_(radius) {}
 
   glm::vec3 center() const { return center_; }
-  void set_center(const glm::vec3& center) { center_ = center; }
+  void set_center(const glm::vec3& center) {
+    center_ = center;
+    NoteSettingsChanged();
+  }
   float radius() const { return radius_; }
-  void set_radius(float radius) { radius_ = radius; }
+  void set_radius(float radius) {
+    radius_ = radius;
+    NoteSettingsChanged();
+  }
 
   ColliderShape ShapeForScale(const glm::vec3& lossyScale) const override;
 

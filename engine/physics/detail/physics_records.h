@@ -17,6 +17,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 
 namespace engine::physics_detail {
@@ -61,6 +62,7 @@ struct ColliderRecord : Entry {
   std::uint64_t serial = 0;  // unique per stay in the world
   Collider* collider = nullptr;
   Ref<Collider> ref;  // the same, for handing out
+  const Transform* transform = nullptr;  // the object's
 
   ColliderShape shape;
   std::unique_ptr<btCollisionShape> btShape;
@@ -73,7 +75,10 @@ struct ColliderRecord : Entry {
   std::uint64_t bodiesSeen = 0;
   std::uint64_t hierarchySeen = 0;
   glm::vec3 scale{1.0f};
-  int layer = 0;  // of the object, when it last caught up
+  int layer = 0;                   // of the object, when it last caught up
+  std::uint64_t layersSeen = 0;    // the objects' layer clock when `layer` was read
+  std::uint64_t settingsSeen = 0;  // the colliders' settings clock when they were last read
+  bool shapeComparable = false;    // `shape` equals itself (no NaN): settings unchanged keep it
 
   // The Bullet object carrying it: its own, or its body's.
   btCollisionObject* carrier() const;

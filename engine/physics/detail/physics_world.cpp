@@ -51,7 +51,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape) {
 }
 
 btTransform WorldTransformOf(const physics_detail::ColliderRecord& record) {
-  const ObjectPose pose = PoseOf(*record.object);
+  const ObjectPose pose{record.transform->position(), record.transform->rotation()};
   return ToBullet(record.shape.WorldCenter(pose.position, pose.rotation), record.shape.WorldRotation(pose.rotation));
 }
 
@@ -103,6 +103,7 @@ void PhysicsWorld::Register(Collider& collider) {
   record->collider = &collider;
   record->ref = collider.Self<Collider>();
   record->object = &collider.owner();
+  record->transform = &collider.owner().transform();
   record->order = collider.InstanceId();
   record->serial = nextSerial_++;
   record->controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
@@ -263,28 +264,38 @@ PhysicsWorld::BodyRecord* PhysicsWorld::ResolveBody(GameObject& object) const {
 }
 
 void PhysicsWorld::SyncCollider(ColliderRecord& record) {
-  const bool trigger = record.collider->isTrigger() && !record.controller;
-  const Transform& transform = record.object->transform();
-  const int layer = record.object->layer();
-  if (layer != record.layer) {
-    record.layer = layer;
-    if (record.built) relayered_.push_back(&record);
+  if (record.layersSeen != GameObject::LayerClock()) {
+    record.layersSeen = GameObject::LayerClock();
+    const int layer = record.object->layer();
+    if (layer != record.layer) {
+      record.layer = layer;
+      if (record.built) relayered_.push_back(&record);
+    }
   }
+  // While no collider's settings changed, the trigger flag and the shape for the scale it was
+  // built at are as built.
+  const bool settingsKnown =
+      record.built && record.shapeComparable && record.settingsSeen == Collider::settingsClock_;
+  record.settingsSeen = Collider::settingsClock_;
+  const bool trigger = settingsKnown ? record.trigger : record.collider->isTrigger() && !record.controller;
+  const Transform& transform = *record.transform;
   // Unmoved, under the same bodies and with the same settings: Bullet has it as it is.
   if (record.built && record.syncedAt != 0 && record.bodiesSeen == bodiesGeneration_ &&
       !transform.ChangedSince(record.syncedAt) && trigger == record.trigger &&
-      record.collider->ShapeForScale(record.scale) == record.shape) {
+      (settingsKnown || record.collider->ShapeForScale(record.scale) == record.shape)) {
     return;
   }
   // The same bodies and the same hierarchy: the body it is built under is still the one above it.
   const bool bodyKnown = record.built && record.bodiesSeen == bodiesGeneration_ &&
                          record.hierarchySeen == Transform::HierarchyClock();
+  const glm::vec3 builtScale = record.scale;
   record.syncedAt = Transform::ChangeClock();
   record.bodiesSeen = bodiesGeneration_;
   record.hierarchySeen = Transform::HierarchyClock();
   record.scale = transform.lossyScale();
   BodyRecord* body = record.controller ? nullptr : bodyKnown ? record.body : ResolveBody(*record.object);
-  const ColliderShape shape = record.collider->ShapeForScale(record.scale);
+  const ColliderShape shape =
+      settingsKnown && record.scale == builtScale ? record.shape : record.collider->ShapeForScale(record.scale);
   if (record.built && body == record.body && trigger == record.trigger && shape == record.shape) {
     PlaceCollider(record);
     return;
@@ -297,6 +308,7 @@ void PhysicsWorld::Build(ColliderRecord& record, BodyRecord* body, bool trigger,
   record.trigger = trigger;
   record.body = body;
   record.shape = shape;
+  record.shapeComparable = shape == shape;
   record.btShape = MakeShape(shape);
   record.built = true;
   if (body != nullptr && !trigger) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 
 #include "tests/engine/physics/physics_test_support.h"
 
@@ -115,6 +116,58 @@ TEST_F(QueriesTest, AnUnmovedColliderStillCatchesUpWithItsAncestorsItsSizeAndIts
   Step();
   ASSERT_TRUE(ball->attachedRigidbody()) << "joined the body that came above it";
   EXPECT_TRUE(Physics::CheckSphere({0, 30, 0}, 0.1f));
+}
+
+// Every setting a collider's shape is made from, changed while it stands still, reaches the
+// world; so does turning it into a trigger.
+TEST_F(QueriesTest, AnUnmovedColliderCatchesUpWithEachOfItsSettings) {
+  using engine::CapsuleAxis;
+  using engine::CapsuleCollider;
+  using engine::CharacterController;
+  struct Case {
+    const char* name;
+    std::function<std::function<void()>(GameObject&)> addThenChange;
+    glm::vec3 probe;  // reached only after the change
+  };
+  const std::vector<Case> cases = {
+      {"box size", [](GameObject& o) { auto c = o.AddComponent<BoxCollider>(glm::vec3(0.0f), glm::vec3(1.0f));
+                                       return [c] { c->set_size({6, 1, 1}); }; }, {2.9f, 0, 0}},
+      {"box center", [](GameObject& o) { auto c = o.AddComponent<BoxCollider>(glm::vec3(0.0f), glm::vec3(1.0f));
+                                         return [c] { c->set_center({3, 0, 0}); }; }, {3, 0, 0}},
+      {"sphere center", [](GameObject& o) { auto c = o.AddComponent<SphereCollider>(glm::vec3(0.0f), 0.5f);
+                                            return [c] { c->set_center({3, 0, 0}); }; }, {3, 0, 0}},
+      {"capsule radius", [](GameObject& o) { auto c = o.AddComponent<CapsuleCollider>(glm::vec3(0.0f), 0.5f, 2.0f);
+                                             return [c] { c->set_radius(2.0f); }; }, {1.8f, 0, 0}},
+      {"capsule height", [](GameObject& o) { auto c = o.AddComponent<CapsuleCollider>(glm::vec3(0.0f), 0.5f, 2.0f);
+                                             return [c] { c->set_height(8.0f); }; }, {0, 3.8f, 0}},
+      {"capsule center", [](GameObject& o) { auto c = o.AddComponent<CapsuleCollider>(glm::vec3(0.0f), 0.5f, 2.0f);
+                                             return [c] { c->set_center({3, 0, 0}); }; }, {3, 0, 0}},
+      {"capsule direction", [](GameObject& o) { auto c = o.AddComponent<CapsuleCollider>(glm::vec3(0.0f), 0.5f, 4.0f);
+                                                return [c] { c->set_direction(CapsuleAxis::X); }; }, {1.8f, 0, 0}},
+      {"controller radius", [](GameObject& o) { auto c = o.AddComponent<CharacterController>();
+                                                return [c] { c->set_radius(2.0f); }; }, {1.8f, 0, 0}},
+      {"controller height", [](GameObject& o) { auto c = o.AddComponent<CharacterController>();
+                                                return [c] { c->set_height(8.0f); }; }, {0, 3.8f, 0}},
+      {"controller center", [](GameObject& o) { auto c = o.AddComponent<CharacterController>();
+                                                return [c] { c->set_center({3, 0, 0}); }; }, {3, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    auto object = Make(c.name, {0, 0, 0});
+    const auto change = c.addThenChange(*object);
+    Step();
+    EXPECT_FALSE(Physics::CheckSphere(c.probe, 0.05f)) << c.name;
+    change();
+    EXPECT_TRUE(Physics::CheckSphere(c.probe, 0.05f)) << c.name;
+    Step();
+    EXPECT_TRUE(Physics::CheckSphere(c.probe, 0.05f)) << c.name << ", a step later";
+    engine::Destroy(object);
+    Step();
+  }
+  auto solid = Make("solid", {0, 0, 0})->AddComponent<SphereCollider>(glm::vec3(0.0f), 0.5f);
+  Step();
+  solid->set_isTrigger(true);
+  EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 0.1f, Physics::kAllLayers, QueryTriggerInteraction::Ignore));
+  EXPECT_TRUE(Physics::CheckSphere({0, 0, 0}, 0.1f, Physics::kAllLayers, QueryTriggerInteraction::Collide));
 }
 
 TEST_F(QueriesTest, SphereCastMeetsWhatItSweepsIntoButNotWhatItStartsIn) {
