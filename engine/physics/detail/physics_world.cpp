@@ -425,9 +425,9 @@ void PhysicsWorld::WriteBackDynamicBodies() {
 }
 
 void PhysicsWorld::DispatchTriggers() {
-  std::vector<physics_detail::TriggerTracker::Overlap> overlaps;
-  scene_.CollectTriggerOverlaps(overlaps);
-  const auto events = triggers_.Update(overlaps, layers_);
+  overlaps_.clear();
+  scene_.CollectTriggerOverlaps(overlaps_);
+  const auto events = triggers_.Update(overlaps_, layers_);
   for (const auto& event : events) TriggerDispatch::Deliver(event);
 }
 

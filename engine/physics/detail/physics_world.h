@@ -121,6 +121,7 @@ class PhysicsWorld final : public RuntimeModule {
   std::uint64_t bodiesGeneration_ = 1;  // changes as bodies join and leave
   std::uint64_t layersSeen_ = 0;        // the layer matrix's generation at the last catch-up
   std::vector<ColliderRecord*> relayered_;  // built colliders whose object changed layer
+  std::vector<physics_detail::TriggerTracker::Overlap> overlaps_;  // the step's, kept for their room
 };
 
 }  // namespace engine

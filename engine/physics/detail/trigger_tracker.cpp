@@ -28,17 +28,18 @@ TriggerEvent MakeEvent(TriggerPhase phase, const Pair& pair) {
 
 std::vector<TriggerEvent> TriggerTracker::Update(const std::vector<Overlap>& overlaps,
                                                  const LayerCollisionMatrix& layers) {
-  std::vector<Pair> now;
-  now.reserve(overlaps.size());
+  std::vector<Pair>& now = now_;
+  now.clear();
   for (const auto& [a, b] : overlaps) {
     now.push_back(a->order < b->order ? Pair{a->order, b->order, a, b} : Pair{b->order, a->order, b, a});
   }
-  std::sort(now.begin(), now.end(), Before);
+  std::sort(now.begin(), now.end(), [](const Pair& a, const Pair& b) { return Before(a, b); });
   now.erase(std::unique(now.begin(), now.end(), SameKey), now.end());
 
   std::vector<TriggerEvent> events;
-  std::vector<Pair> kept;
-  kept.reserve(now.size());
+  events.reserve(now.size() + pairs_.size());
+  std::vector<Pair>& kept = kept_;
+  kept.clear();
   auto known = pairs_.begin();
   auto current = now.begin();
   while (known != pairs_.end() || current != now.end()) {

@@ -60,6 +60,7 @@ class TriggerTracker {
 
   std::vector<Pair> pairs_;  // sorted by key
   std::vector<Key> index_;
+  std::vector<Pair> now_, kept_;  // Update's own, kept for their room
 };
 
 }  // namespace engine::physics_detail
