@@ -49,16 +49,8 @@ std::string FirstLetter(const std::string& name) {
 void UiPass::Draw(glm::vec2 screenSize, float pixelsPerUnit) {
   counts_ = {};
   pixelsPerUnit_ = pixelsPerUnit;
-  std::vector<Ref<Canvas>> canvases;
-  for (const Ref<Canvas>& canvas : FindObjectsOfType<Canvas>()) {
-    if (canvas->enabled() && canvas->isRootCanvas() && canvas->renderMode() == CanvasRenderMode::ScreenSpaceOverlay) {
-      canvases.push_back(canvas);
-    }
-  }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortingOrder() < b->sortingOrder(); });
   batch_.Begin(screenSize);
-  for (const Ref<Canvas>& canvas : canvases) {
+  for (const Canvas* canvas : Canvas::RootOverlaysInDrawOrder()) {
     DrawTree(canvas->transform());
     ++counts_.canvases;
   }

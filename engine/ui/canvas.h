@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -43,8 +44,15 @@ class Canvas : public Component {
   // Throws std::logic_error when the object was not created with a RectTransform.
   RectTransform& rectTransform() const;
 
+  // The active root overlay canvases of the current runtime's loaded scenes in drawing order
+  // (bottom first): by sorting order, then as a search of the scenes meets them (scene load
+  // order, objects parent before children). Found among the enabled canvases, not by a search.
+  static std::vector<Canvas*> RootOverlaysInDrawOrder();
+
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void FitToScreen();

@@ -1,6 +1,5 @@
 #include "engine/ui/pointer_input.h"
 
-#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -38,15 +37,6 @@ bool Contains(const GameObject& object, glm::vec2 point) {
 
 // The objects of the active root overlay canvases in drawing order (bottom first).
 std::vector<GameObject*> DrawOrder() {
-  std::vector<Ref<Canvas>> canvases;
-  for (auto& canvas : FindObjectsOfType<Canvas>()) {
-    if (canvas->isActiveAndEnabled() && canvas->isRootCanvas() &&
-        canvas->renderMode() == CanvasRenderMode::ScreenSpaceOverlay) {
-      canvases.push_back(canvas);
-    }
-  }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortingOrder() < b->sortingOrder(); });
   std::vector<GameObject*> objects;
   auto visit = [&](auto& self, GameObject& object) -> void {
     if (!object.activeInHierarchy()) return;
@@ -54,12 +44,14 @@ std::vector<GameObject*> DrawOrder() {
     Transform& transform = object.transform();
     for (int i = 0; i < transform.childCount(); ++i) self(self, transform.GetChild(i)->owner());
   };
-  for (auto& canvas : canvases) visit(visit, canvas->owner());
+  for (Canvas* canvas : Canvas::RootOverlaysInDrawOrder()) visit(visit, canvas->owner());
   return objects;
 }
 
+// Read off the object's components in place: these run for every element under every press.
 Ref<Component> EnabledHandler(const GameObject& object, bool observers) {
-  for (const auto& component : object.GetComponents<Component>()) {
+  for (const auto& component : object.components()) {
+    if (component->IsDestroyed()) continue;
     auto* handler = dynamic_cast<PointerHandler*>(component.get());
     if (handler != nullptr && handler->observesAllPointers() == observers && component->enabled()) return component;
   }
@@ -67,8 +59,10 @@ Ref<Component> EnabledHandler(const GameObject& object, bool observers) {
 }
 
 bool IsHitTarget(const GameObject& object) {
-  for (const auto& graphic : object.GetComponents<Graphic>()) {
-    if (graphic->enabled() && graphic->raycastTarget()) return true;
+  for (const auto& component : object.components()) {
+    if (component->IsDestroyed()) continue;
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (graphic != nullptr && graphic->enabled() && graphic->raycastTarget()) return true;
   }
   return static_cast<bool>(EnabledHandler(object, false));
 }

@@ -295,3 +295,39 @@ TEST_F(ControlsTest, PointerInputClicksAButtonReleasedOverIt) {
 }
 
 }  // namespace
+
+TEST(PointerDrawOrderTest, CanvasesOfOneSortingOrderStackInHierarchyOrderWhicheverWasShownLast) {
+  engine::Runtime runtime;
+  auto fullScreenButton = [](const engine::Ref<engine::Canvas>& canvas) {
+    return Element(canvas->owner().transformRef(), "Button", {0, 0}, {1, 1}, {0, 0}).owner().AddComponent<engine::Button>();
+  };
+  auto first = engine::Canvas::Create("First");
+  auto second = engine::Canvas::Create("Second");
+  fullScreenButton(first);
+  auto secondButton = fullScreenButton(second);
+  // A canvas below another only groups: its own sorting order does not lift it over the second.
+  auto nested = engine::Canvas::Create("Nested", engine::Canvas::DefaultScreenSize(), first->owner().transformRef());
+  nested->set_sortingOrder(10);
+  auto nestedButton = Element(nested->owner().transformRef(), "Small", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100})
+                          .owner()
+                          .AddComponent<engine::Button>();
+  const glm::vec2 centre{540, 960};
+  EXPECT_TRUE(PointerInput::HitTest(centre) == secondButton);
+
+  first->owner().SetActive(false);
+  first->owner().SetActive(true);  // shown again after the second: still below it
+  EXPECT_TRUE(PointerInput::HitTest(centre) == secondButton);
+
+  second->set_enabled(false);
+  EXPECT_TRUE(PointerInput::HitTest(centre) == nestedButton);
+  nested->set_enabled(false);
+  EXPECT_TRUE(PointerInput::HitTest(centre) == nestedButton);  // still drawn by the first
+  second->set_enabled(true);
+  second->set_sortingOrder(-1);
+  EXPECT_TRUE(PointerInput::HitTest(centre) == nestedButton);
+
+  engine::DestroyImmediate(first->gameObject());
+  EXPECT_TRUE(PointerInput::HitTest(centre) == secondButton);
+  second->owner().SetActive(false);
+  EXPECT_FALSE(PointerInput::HitTest(centre));
+}
