@@ -22,16 +22,7 @@ Routine::~Routine() {
 }
 
 void Routine::promise_type::Suspend(std::coroutine_handle<promise_type>, WaitSpec request) {
-  std::weak_ptr<RoutineState> weak = state;
-  Runtime::Current().scheduler().Add(
-      std::move(request),
-      [weak] {
-        if (auto locked = weak.lock()) RoutineRunner::Resume(locked);
-      },
-      [weak] {
-        auto locked = weak.lock();
-        return locked && !locked->stopped && !locked->done;
-      });
+  Runtime::Current().scheduler().AddRoutineWait(std::move(request), state.lock());
 }
 
 bool Routine::NestedAwaiter::await_suspend(Handle parent) {

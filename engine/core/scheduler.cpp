@@ -6,25 +6,52 @@
 #include "engine/core/component.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
+#include "engine/core/routine_runner.h"
 #include "engine/core/time_state.h"
 
 namespace engine {
 
 namespace {
 constexpr double kEps = TimeState::kTimeEpsilon;
+// Update passes between looks at every wait: in between, a wait on a clock or a frame count that
+// is not due is kept without a look at its routine, so the waits of ended routines go within
+// this many frames.
+constexpr int kUpdatePassesPerSweep = 16;
 }
 
 Scheduler::Scheduler(const TimeState& time) : time_(time) {}
 
 void Scheduler::Add(WaitSpec request, std::function<void()> resume, std::function<bool()> alive) {
-  Waiter waiter;
-  waiter.kind = request.kind;
-  waiter.resume = std::move(resume);
-  waiter.alive = std::move(alive);
+  Waiter waiter{.kind = request.kind};
+  waiter.extra = std::make_unique<WaitExtra>();
+  waiter.extra->resume = std::move(resume);
+  waiter.extra->alive = std::move(alive);
+  Place(std::move(request), std::move(waiter));
+}
+
+void Scheduler::AddRoutineWait(WaitSpec request, const std::shared_ptr<RoutineState>& routine) {
+  if (!routine) return;  // nothing left to resume
+  Waiter waiter{.kind = request.kind};
+  waiter.routineState = routine.get();
+  waiter.routine = routine;
+  Place(std::move(request), std::move(waiter));
+}
+
+void Scheduler::AddTaskWait(WaitSpec request, std::coroutine_handle<> task) {
+  Waiter waiter{.kind = request.kind};
+  waiter.task = task;
+  Place(std::move(request), std::move(waiter));
+}
+
+void Scheduler::Place(WaitSpec request, Waiter waiter) {
   waiter.wakeFrame = time_.frameCount + 1;
   switch (request.kind) {
     case WaitKind::NextFrame:
+      break;
     case WaitKind::Until:
+      if (!waiter.extra) waiter.extra = std::make_unique<WaitExtra>();
+      waiter.extra->until = std::move(request.until);
+      waiter.extra->untilError = request.untilError;
       break;
     case WaitKind::Frames:
       waiter.wakeFrame = time_.frameCount + std::max(1, request.frames);
@@ -42,7 +69,6 @@ void Scheduler::Add(WaitSpec request, std::function<void()> resume, std::functio
       fixedWaiters_.push_back(std::move(waiter));
       return;
   }
-  waiter.until = std::move(request.until);
   updateWaiters_.push_back(std::move(waiter));
 }
 
@@ -53,14 +79,40 @@ bool Scheduler::Due(const Waiter& waiter) const {
       return time_.time + kEps >= waiter.wakeAt;
     case WaitKind::RealSeconds:
       return time_.unscaledTime + kEps >= waiter.wakeAt;
-    case WaitKind::Until:
-      return waiter.until();
+    case WaitKind::Until: {
+      WaitExtra& extra = *waiter.extra;
+      if (extra.untilError == nullptr) return extra.until();
+      try {
+        return extra.until();
+      } catch (...) {
+        *extra.untilError = std::current_exception();  // rethrown in the waiting routine or task
+        return true;
+      }
+    }
     default:
       return true;
   }
 }
 
-void Scheduler::RunBatch(std::vector<Waiter>& list, const std::function<bool(const Waiter&)>& due) {
+bool Scheduler::Alive(const Waiter& waiter) {
+  if (waiter.routineState != nullptr) {
+    return !waiter.routine.expired() && !waiter.routineState->stopped && !waiter.routineState->done;
+  }
+  return !waiter.extra || !waiter.extra->alive || waiter.extra->alive();
+}
+
+void Scheduler::Resume(Waiter& waiter) {
+  if (waiter.routineState != nullptr) {
+    if (auto routine = waiter.routine.lock()) RoutineRunner::Resume(routine);
+  } else if (waiter.task) {
+    waiter.task.resume();
+  } else {
+    waiter.extra->resume();
+  }
+}
+
+template <class KeepUnseen, class IsDue>
+void Scheduler::RunBatch(std::vector<Waiter>& list, KeepUnseen keepUnseen, IsDue isDue) {
   // Waits added while the batch runs belong to a later pass. The waits kept are swapped to the
   // front of the batch itself, so thousands of waiting routines are never held twice; the others
   // go at the end of the pass, as they always did.
@@ -68,13 +120,16 @@ void Scheduler::RunBatch(std::vector<Waiter>& list, const std::function<bool(con
   batch.swap(list);
   std::size_t kept = 0;
   for (auto& waiter : batch) {
-    if (waiter.alive && !waiter.alive()) continue;
-    if (due(waiter)) {
-      waiter.resume();
-    } else {
-      if (&batch[kept] != &waiter) std::swap(batch[kept], waiter);
-      ++kept;
+    const bool keep = keepUnseen(waiter);
+    if (!keep) {
+      if (!Alive(waiter)) continue;
+      if (isDue(waiter)) {
+        Resume(waiter);
+        continue;
+      }
     }
+    if (&batch[kept] != &waiter) std::swap(batch[kept], waiter);
+    ++kept;
   }
   batch.erase(batch.begin() + static_cast<std::ptrdiff_t>(kept), batch.end());
   batch.insert(batch.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
@@ -84,15 +139,28 @@ void Scheduler::RunBatch(std::vector<Waiter>& list, const std::function<bool(con
 void Scheduler::RunUpdateStage() {
   RunInvokes();
   RunIntervals();
-  RunBatch(updateWaiters_, [this](const Waiter& waiter) { return Due(waiter); });
+  const bool sweep = ++updatePassesSinceSweep_ >= kUpdatePassesPerSweep;
+  if (sweep) updatePassesSinceSweep_ = 0;
+  // Only a condition is not known due without being tested; the clocks and the frame count are.
+  RunBatch(
+      updateWaiters_, [this, sweep](Waiter& waiter) { return !sweep && waiter.kind != WaitKind::Until && !Due(waiter); },
+      [this](Waiter& waiter) { return Due(waiter); });
 }
 
 void Scheduler::RunEndOfFrameStage() {
-  RunBatch(endOfFrameWaiters_, [](const Waiter&) { return true; });
+  RunBatch(endOfFrameWaiters_, [](Waiter&) { return false; }, [](Waiter&) { return true; });
 }
 
 void Scheduler::RunFixedStepStage() {
-  RunBatch(fixedWaiters_, [](const Waiter&) { return true; });
+  RunBatch(fixedWaiters_, [](Waiter&) { return false; }, [](Waiter&) { return true; });
+}
+
+std::size_t Scheduler::WaitingCount() const {
+  std::size_t count = 0;
+  for (const auto* list : {&updateWaiters_, &endOfFrameWaiters_, &fixedWaiters_}) {
+    count += static_cast<std::size_t>(std::count_if(list->begin(), list->end(), Alive));
+  }
+  return count;
 }
 
 void Scheduler::AddInvoke(Component& component, std::string method, double seconds) {

@@ -55,7 +55,7 @@ struct TaskPromiseBase {
 
   template <class Promise>
   void Suspend(std::coroutine_handle<Promise> self, WaitSpec request) {
-    Runtime::Current().scheduler().Add(std::move(request), [self] { self.resume(); });
+    Runtime::Current().scheduler().AddTaskWait(std::move(request), self);
   }
 
   struct FinalAwaiter {

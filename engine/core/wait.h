@@ -27,6 +27,8 @@ struct WaitSpec {
   double seconds;
   int frames;
   std::function<bool()> until;
+  // Where an exception thrown by `until` goes, ending the wait; without it `until` must not throw.
+  std::exception_ptr* untilError = nullptr;
 };
 
 // Awaitable for every wait; works in routines and in tasks (each promise type registers itself).
@@ -38,17 +40,8 @@ struct WaitAwaiter {
   bool await_ready() const noexcept { return false; }
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> handle) {
-    if (request.until) {
-      // The awaiter lives in the suspended frame for as long as the wait can be tested.
-      request.until = [this, until = std::move(request.until)] {
-        try {
-          return until();
-        } catch (...) {
-          error = std::current_exception();
-          return true;
-        }
-      };
-    }
+    // The awaiter lives in the suspended frame for as long as the wait can be tested.
+    if (request.until) request.untilError = &error;
     handle.promise().Suspend(handle, std::move(request));
   }
   void await_resume() const {

@@ -162,6 +162,37 @@ TEST_F(RoutineTest, StopCoroutineAndStopAllFromOutside) {
   EXPECT_TRUE(d.IsRunning());
 }
 
+// A wait on a clock or a frame count is kept unlooked-at while it is not due; the wait of a
+// stopped routine must still never resume it, neither when it comes due nor later.
+TEST_F(RoutineTest, AStoppedRoutineIsNeverResumedByTheWaitItWasStoppedIn) {
+  struct Case {
+    const char* wait;
+    engine::WaitAwaiter awaiter;
+    int framesBeforeStop;
+  };
+  const std::vector<Case> cases = {
+      {"5 s", engine::WaitForSeconds(5.0), 20},
+      {"0.05 s", engine::WaitForSeconds(0.05), 2},
+      {"0.05 s unscaled", engine::WaitForSecondsRealtime(0.05), 2},
+      {"3 frames", engine::Async::DelayFrame(3), 2},
+      {"next frame", engine::NextFrame(), 0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.wait);
+    auto owner = Owner();
+    auto handle = owner->StartCoroutine([](Journal& j, engine::WaitAwaiter wait) -> Routine {
+      co_await wait;
+      j.Add("resumed");
+    }(journal, each.awaiter));
+    runtime.RunFrames(each.framesBeforeStop);
+    owner->StopCoroutine(handle);
+    EXPECT_EQ(runtime.scheduler().WaitingCount(), 0u);
+    runtime.RunFrames(400);
+    EXPECT_EQ(journal.Texts("resumed"), Lines{});
+    EXPECT_EQ(runtime.scheduler().WaitingCount(), 0u);
+  }
+}
+
 Routine Child(Journal& journal, int frames) {
   journal.Add("child begins");
   for (int i = 0; i < frames; ++i) co_await engine::NextFrame();
