@@ -17,27 +17,29 @@ glm::vec2 Centre(const engine::Button& button) {
   return glm::vec2((corners[0] + corners[2]) * 0.5f);
 }
 
-bool Reachable(const engine::Button& button, const std::string& name) {
-  if (!button.isActiveAndEnabled() || !button.interactable() || !MatchesPath(button.owner(), name)) return false;
-  const engine::Ref<engine::Component> hit = engine::PointerInput::HitTest(Centre(button));
-  return hit && &hit->owner() == &button.owner();
-}
-
 }  // namespace
 
 engine::Ref<engine::Button> Finger::Find(const std::string& name) {
-  for (const auto& button : engine::FindObjectsOfType<engine::Button>()) {
-    if (Reachable(*button, name)) return button;
-  }
-  return {};
+  const auto reachable = FindAll(name);
+  return reachable.empty() ? engine::Ref<engine::Button>() : reachable.front();
 }
 
 std::vector<engine::Ref<engine::Button>> Finger::FindAll(const std::string& name) {
-  std::vector<engine::Ref<engine::Button>> found;
-  for (const auto& button : engine::FindObjectsOfType<engine::Button>()) {
-    if (Reachable(*button, name)) found.push_back(button);
+  std::vector<engine::Ref<engine::Button>> named;
+  std::vector<glm::vec2> centres;
+  for (auto& button : engine::FindObjectsOfType<engine::Button>()) {
+    if (!button->isActiveAndEnabled() || !button->interactable() || !MatchesPath(button->owner(), name)) continue;
+    centres.push_back(Centre(*button));
+    named.push_back(std::move(button));
   }
-  return found;
+  if (named.empty()) return {};
+  // Every tap is tried on one look at the screen.
+  const std::vector<engine::Ref<engine::Component>> hits = engine::PointerInput::HitTest(centres);
+  std::vector<engine::Ref<engine::Button>> reachable;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    if (hits[i] && &hits[i]->owner() == &named[i]->owner()) reachable.push_back(std::move(named[i]));
+  }
+  return reachable;
 }
 
 bool Finger::Tap(const std::string& name) {

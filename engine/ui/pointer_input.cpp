@@ -1,6 +1,7 @@
 #include "engine/ui/pointer_input.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -28,11 +29,6 @@ class PointerRoutes : public RuntimeModule {
 
 PointerHandler* AsHandler(const Ref<Component>& component) {
   return component ? dynamic_cast<PointerHandler*>(component.get()) : nullptr;
-}
-
-bool Contains(const GameObject& object, glm::vec2 point) {
-  auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
-  return rect != nullptr && rect->ContainsWorldPoint(glm::vec3(point, 0.0f));
 }
 
 // The objects of the active root overlay canvases in drawing order (bottom first).
@@ -69,31 +65,74 @@ bool IsHitTarget(const GameObject& object) {
 
 PointerRoutes& Routes() { return Runtime::Current().GetModule<PointerRoutes>(); }
 
-// The handler under the point: the topmost hit target's own or its nearest parent's.
-Ref<Component> HitTestIn(const std::vector<GameObject*>& drawOrder, glm::vec2 screenPoint) {
-  for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
-    GameObject& object = **it;
-    if (!IsHitTarget(object) || !Contains(object, screenPoint)) continue;
-    for (Ref<GameObject> up = object.Self(); up;
-         up = up->transform().parent() ? up->transform().parent()->gameObject() : Ref<GameObject>()) {
-      if (auto handler = EnabledHandler(*up, false)) return handler;
+// One look at the UI as it stands: its elements in drawing order, with what a hit test reads of
+// each worked out once, however many points are tested.
+class ScreenLook {
+ public:
+  ScreenLook() : objects_(DrawOrder()), elements_(objects_.size()) {}
+
+  const std::vector<GameObject*>& objects() const { return objects_; }
+
+  bool Contains(std::size_t index, glm::vec2 point) {
+    Element& element = elements_[index];
+    if (!element.placed) {
+      element.placed = true;
+      if (const auto* rect = dynamic_cast<const RectTransform*>(&objects_[index]->transform())) {
+        element.area = rect->worldArea();
+      }
+    }
+    return element.area && element.area->Contains(glm::vec3(point, 0.0f));
+  }
+
+  // The handler under the point: the topmost hit target's own or its nearest parent's.
+  Ref<Component> HitTest(glm::vec2 point) {
+    for (std::size_t index = objects_.size(); index-- > 0;) {
+      if (!IsHitTargetAt(index) || !Contains(index, point)) continue;
+      for (Ref<GameObject> up = objects_[index]->Self(); up;
+           up = up->transform().parent() ? up->transform().parent()->gameObject() : Ref<GameObject>()) {
+        if (auto handler = EnabledHandler(*up, false)) return handler;
+      }
+      return {};
     }
     return {};
   }
-  return {};
-}
+
+ private:
+  struct Element {
+    std::optional<bool> hitTarget;
+    bool placed = false;
+    std::optional<RectTransform::WorldArea> area;
+  };
+
+  bool IsHitTargetAt(std::size_t index) {
+    Element& element = elements_[index];
+    if (!element.hitTarget) element.hitTarget = IsHitTarget(*objects_[index]);
+    return *element.hitTarget;
+  }
+
+  std::vector<GameObject*> objects_;
+  std::vector<Element> elements_;
+};
 
 }  // namespace
 
-Ref<Component> PointerInput::HitTest(glm::vec2 screenPoint) { return HitTestIn(DrawOrder(), screenPoint); }
+Ref<Component> PointerInput::HitTest(glm::vec2 screenPoint) { return ScreenLook().HitTest(screenPoint); }
+
+std::vector<Ref<Component>> PointerInput::HitTest(const std::vector<glm::vec2>& screenPoints) {
+  ScreenLook look;
+  std::vector<Ref<Component>> handlers;
+  handlers.reserve(screenPoints.size());
+  for (const glm::vec2 point : screenPoints) handlers.push_back(look.HitTest(point));
+  return handlers;
+}
 
 void PointerInput::Down(int pointerId, glm::vec2 screenPoint) {
-  const std::vector<GameObject*> drawOrder = DrawOrder();
+  ScreenLook look;
   PointerRoutes::Route route;
-  route.handler = HitTestIn(drawOrder, screenPoint);
-  for (GameObject* object : drawOrder) {
-    auto observer = EnabledHandler(*object, true);
-    if (observer && Contains(*object, screenPoint)) route.observers.push_back(observer);
+  route.handler = look.HitTest(screenPoint);
+  for (std::size_t index = 0; index < look.objects().size(); ++index) {
+    auto observer = EnabledHandler(*look.objects()[index], true);
+    if (observer && look.Contains(index, screenPoint)) route.observers.push_back(observer);
   }
   Routes().routes[pointerId] = route;
   PointerEvent event{pointerId, screenPoint};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -26,6 +28,8 @@ class PointerInput {
 
   // The handler a pointer going down at this point would be routed to, or none.
   static Ref<Component> HitTest(glm::vec2 screenPoint);
+  // The same for each of several points, at one look at the screen.
+  static std::vector<Ref<Component>> HitTest(const std::vector<glm::vec2>& screenPoints);
 };
 
 }  // namespace engine

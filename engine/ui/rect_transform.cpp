@@ -125,8 +125,4 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
   return {corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y)};
 }
 
-bool RectTransform::ContainsWorldPoint(const glm::vec3& point) const {
-  return rect().Contains(glm::vec2(InverseTransformPoint(point)));
-}
-
 }  // namespace engine

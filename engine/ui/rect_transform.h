@@ -54,7 +54,18 @@ class RectTransform : public Transform {
   // Lower-left, upper-left, upper-right, lower-right, in world space.
   std::array<glm::vec3, 4> GetWorldCorners() const;
   // Whether a world point, projected along the element's normal, falls inside its rectangle.
-  bool ContainsWorldPoint(const glm::vec3& point) const;
+  bool ContainsWorldPoint(const glm::vec3& point) const { return worldArea().Contains(point); }
+
+  // The rectangle with the world-to-local placement it is read in: many points can be tested
+  // against an element that does not change between them.
+  struct WorldArea {
+    Rect area;
+    glm::mat4 worldToLocal;
+    bool Contains(const glm::vec3& point) const {
+      return area.Contains(glm::vec2(glm::vec3(worldToLocal * glm::vec4(point, 1.0f))));
+    }
+  };
+  WorldArea worldArea() const { return {rect(), worldToLocalMatrix()}; }
 
  private:
   glm::vec2 ParentSize() const;

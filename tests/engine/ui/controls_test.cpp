@@ -331,3 +331,15 @@ TEST(PointerDrawOrderTest, CanvasesOfOneSortingOrderStackInHierarchyOrderWhichev
   second->owner().SetActive(false);
   EXPECT_FALSE(PointerInput::HitTest(centre));
 }
+
+TEST_F(ControlsTest, SeveralPointsAtOneLookHitWhatEachWouldHitAlone) {
+  const std::vector<glm::vec2> points{{930, 150}, {300, 400}, {500, 1500}, {930, 150}, {-10, -10}};
+  const auto hits = PointerInput::HitTest(points);
+  ASSERT_EQ(hits.size(), points.size());
+  EXPECT_TRUE(hits[0] == attack);
+  EXPECT_TRUE(hits[1] == stick);
+  EXPECT_TRUE(hits[2] == pad);
+  EXPECT_TRUE(hits[3] == attack);
+  EXPECT_FALSE(hits[4]);
+  EXPECT_TRUE(PointerInput::HitTest(std::vector<glm::vec2>{}).empty());
+}
