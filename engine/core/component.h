@@ -145,8 +145,9 @@ namespace detail {
 // (accessible here, a friend) unless a class between them declares one, which then has another
 // type or is not accessible from here.
 struct CallbackProbe {
-  using Frame = void (Component::*)();
+  using Plain = void (Component::*)();
   using Trigger = void (Component::*)(const Ref<Collider>&);
+  using Pause = void (Component::*)(bool);
 
   template <class T>
   static constexpr CallbackSet Of() {
@@ -154,12 +155,14 @@ struct CallbackProbe {
     auto add = [&set](bool inherited, Callback callback) {
       if (!inherited) set |= static_cast<CallbackSet>(callback);
     };
-    add(requires { requires std::is_same_v<decltype(&T::FixedUpdate), Frame>; }, Callback::FixedUpdate);
-    add(requires { requires std::is_same_v<decltype(&T::Update), Frame>; }, Callback::Update);
-    add(requires { requires std::is_same_v<decltype(&T::LateUpdate), Frame>; }, Callback::LateUpdate);
+    add(requires { requires std::is_same_v<decltype(&T::FixedUpdate), Plain>; }, Callback::FixedUpdate);
+    add(requires { requires std::is_same_v<decltype(&T::Update), Plain>; }, Callback::Update);
+    add(requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; }, Callback::LateUpdate);
     add(requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), Trigger>; }, Callback::TriggerEnter);
     add(requires { requires std::is_same_v<decltype(&T::OnTriggerStay), Trigger>; }, Callback::TriggerStay);
     add(requires { requires std::is_same_v<decltype(&T::OnTriggerExit), Trigger>; }, Callback::TriggerExit);
+    add(requires { requires std::is_same_v<decltype(&T::OnApplicationPause), Pause>; }, Callback::ApplicationPause);
+    add(requires { requires std::is_same_v<decltype(&T::OnApplicationQuit), Plain>; }, Callback::ApplicationQuit);
     return set;
   }
 

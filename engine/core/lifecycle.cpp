@@ -22,6 +22,14 @@ std::shared_ptr<T> SharedOf(T& object) {
 }
 }  // namespace
 
+Lifecycle::WeakComponent::WeakComponent(Component& component)
+    : weak_(component.weak_from_this()), component_(&component) {}
+
+std::shared_ptr<Component> Lifecycle::WeakComponent::lock() const {
+  auto object = weak_.lock();
+  return object ? std::shared_ptr<Component>(std::move(object), component_) : nullptr;
+}
+
 Lifecycle::Lifecycle(Runtime& runtime) : runtime_(runtime) {}
 Lifecycle::~Lifecycle() = default;
 
@@ -55,10 +63,10 @@ void Lifecycle::LogThrown(const char* callback, const Component& component, cons
 
 void Lifecycle::Attach(Component& component) {
   component.order_ = ++nextOrder_;
-  components_.push_back(SharedOf(component));
+  components_.emplace_back(component);
   if (constructionDepth_ > 0) {
     component.pendingConstruction_ = true;
-    constructed_.push_back(SharedOf(component));
+    constructed_.emplace_back(component);
     return;
   }
   auto object = component.gameObject_.lock();
@@ -70,28 +78,24 @@ void Lifecycle::Attach(Component& component) {
 
 void Lifecycle::EndConstruction() {
   if (--constructionDepth_ > 0) return;
-  std::vector<std::weak_ptr<Component>> created;
+  std::vector<WeakComponent> created;
   created.swap(constructed_);
   std::vector<GameObject*> touched;
   std::unordered_set<GameObject*> touchedSet;
-  std::vector<std::shared_ptr<GameObject>> keep;
   for (auto& weak : created) {
-    auto component = weak.lock();
-    if (!component) continue;
+    Component* component = weak.get();
+    if (component == nullptr) continue;
     component->pendingConstruction_ = false;
-    auto object = component->gameObject_.lock();
-    if (object && touchedSet.insert(object.get()).second) {
-      touched.push_back(object.get());
-      keep.push_back(object);
-    }
+    GameObject* object = component->gameObject_.expired() ? nullptr : component->ownerPtr_;
+    if (object != nullptr && touchedSet.insert(object).second) touched.push_back(object);
   }
   // Activate each touched tree once, from its topmost touched object.
   std::vector<GameObject*> tops;
   for (GameObject* object : touched) {
     bool nested = false;
-    for (auto up = object->transformUnchecked().parent_.lock(); up;
-         up = up->transformUnchecked().parent_.lock()) {
-      if (touchedSet.count(up.get())) {
+    for (GameObject* up = object->transformUnchecked().LiveParent(); up != nullptr;
+         up = up->transformUnchecked().LiveParent()) {
+      if (touchedSet.count(up)) {
         nested = true;
         break;
       }
@@ -188,17 +192,18 @@ void Lifecycle::DeactivateSubtree(GameObject& root) {
 void Lifecycle::QueueForStart(Component& component) {
   if (component.queuedForStart_) return;
   component.queuedForStart_ = true;
-  startQueue_.push_back(SharedOf(component));
+  startQueue_.emplace_back(component);
 }
 
 void Lifecycle::RunStartPass() {
-  std::vector<std::weak_ptr<Component>> queue;
+  std::vector<WeakComponent> queue;
   queue.swap(startQueue_);
   for (auto& weak : queue) {
-    auto component = weak.lock();
-    if (!component) continue;
-    component->queuedForStart_ = false;
-    if (component->started_ || component->IsDestroyed() || !component->liveEnabled_) continue;
+    Component* waiting = weak.get();
+    if (waiting == nullptr) continue;
+    waiting->queuedForStart_ = false;
+    if (waiting->started_ || waiting->IsDestroyed() || !waiting->liveEnabled_) continue;
+    auto component = weak.lock();  // Start may destroy it at once
     component->started_ = true;
     NoteLive(*component);
     Guard("Start", *component, [&] { component->Start(); });
@@ -222,13 +227,15 @@ void Lifecycle::NoteNotLive(Component& component) {
   lateUpdates_.NoteLeaving();
 }
 
-void Lifecycle::ForEachAwoken(const std::function<void(Component&)>& visit) {
+void Lifecycle::ForEachAwoken(Callback callback, const std::function<void(Component&)>& visit) {
   ++walking_;
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (auto component = components_[i].lock(); component && !component->IsDestroyed() && component->awoken_) {
-      visit(*component);
+    const Component* component = components_[i].get();
+    if (component == nullptr || component->IsDestroyed() || !component->awoken_ || !Has(component->callbacks_, callback)) {
+      continue;
     }
+    visit(*components_[i].lock());  // held through the call
   }
   --walking_;
 }
@@ -246,13 +253,13 @@ void Lifecycle::TidyDestroyed() {
   if (walking_ > 0) return;
   if (destroyedInRegistry_ * 8 >= components_.size()) {
     destroyedInRegistry_ = 0;
-    std::erase_if(components_, [](const std::weak_ptr<Component>& weak) {
-      auto component = weak.lock();
-      return !component || component->IsDestroyed();
+    std::erase_if(components_, [](const WeakComponent& weak) {
+      const Component* component = weak.get();
+      return component == nullptr || component->IsDestroyed();
     });
   }
   if (destroyedSinceRelease_.size() >= 2 * releaseKeptAtTidy_ + kReleaseTidyMinimum) {
-    std::erase_if(destroyedSinceRelease_, [](const std::weak_ptr<Component>& weak) { return weak.expired(); });
+    std::erase_if(destroyedSinceRelease_, [](const WeakComponent& weak) { return weak.get() == nullptr; });
     releaseKeptAtTidy_ = destroyedSinceRelease_.size();
   }
 }
@@ -365,7 +372,7 @@ void Lifecycle::MarkDestroyed(Component& component) {
   runtime_.scheduler().CancelInvoke(component, nullptr);
   component.MarkDestroyed();
   ++destroyedInRegistry_;
-  destroyedSinceRelease_.push_back(SharedOf(component));
+  destroyedSinceRelease_.emplace_back(component);
   TidyDestroyed();
 }
 
@@ -389,7 +396,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
 }
 
 void Lifecycle::ReleaseDestroyed() {
-  std::vector<std::weak_ptr<Component>> destroyed;
+  std::vector<WeakComponent> destroyed;
   destroyed.swap(destroyedSinceRelease_);
   releaseKeptAtTidy_ = 0;
   const ReferenceMap release = ReferenceMap::ReleasingDestroyed();

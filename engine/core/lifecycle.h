@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/component_callbacks.h"
 #include "engine/core/frame_callback_list.h"
 
 namespace engine {
@@ -83,12 +84,26 @@ class Lifecycle {
   void RunLateUpdate() { CallEach(lateUpdates_, "LateUpdate", [](Component& c) { c.LateUpdate(); }); }
   void RunDeferredDestroys();
 
-  // Every awoken component not destroyed, in creation order (application events).
-  void ForEachAwoken(const std::function<void(Component&)>& visit);
+  // Every awoken component not destroyed whose type has `callback`, in creation order
+  // (application events).
+  void ForEachAwoken(Callback callback, const std::function<void(Component&)>& visit);
   // The runtime's end: every component leaves the frame lists.
   void Clear();
 
  private:
+  // A component held weakly and read without a lock while it lives: the runtime runs on one
+  // thread, and most entries are only looked at.
+  class WeakComponent {
+   public:
+    explicit WeakComponent(Component& component);
+    Component* get() const { return weak_.expired() ? nullptr : component_; }
+    std::shared_ptr<Component> lock() const;
+
+   private:
+    std::weak_ptr<Object> weak_;
+    Component* component_;
+  };
+
   static void CollectSubtree(GameObject& root, bool onlyActive, std::vector<GameObject*>& out);
   static std::vector<std::shared_ptr<Object>> Hold(const std::vector<GameObject*>& objects);
   static void CallEach(FrameCallbackList& list, const char* callback, void (*call)(Component&));
@@ -108,18 +123,18 @@ class Lifecycle {
   void TidyDestroyed();
 
   Runtime& runtime_;
-  std::vector<std::weak_ptr<Component>> components_;  // creation order
+  std::vector<WeakComponent> components_;  // creation order
   std::uint64_t nextOrder_ = 0;
   std::size_t destroyedInRegistry_ = 0;  // destroyed components still in components_
   FrameCallbackList fixedUpdates_{Callback::FixedUpdate};
   FrameCallbackList updates_{Callback::Update};
   FrameCallbackList lateUpdates_{Callback::LateUpdate};
-  std::vector<std::weak_ptr<Component>> startQueue_;
+  std::vector<WeakComponent> startQueue_;
   int constructionDepth_ = 0;
-  std::vector<std::weak_ptr<Component>> constructed_;
+  std::vector<WeakComponent> constructed_;
   std::vector<std::weak_ptr<GameObject>> destroyObjects_;
   std::vector<std::weak_ptr<Component>> destroyComponents_;
-  std::vector<std::weak_ptr<Component>> destroyedSinceRelease_;
+  std::vector<WeakComponent> destroyedSinceRelease_;
   std::size_t releaseKeptAtTidy_ = 0;  // destroyedSinceRelease_'s size after its last tidy
   int walking_ = 0;  // walks of components_ under way
 };

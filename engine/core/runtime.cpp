@@ -347,13 +347,13 @@ void Runtime::DestroyImmediate(const Ref<GameObject>& object) {
 
 void Runtime::SetApplicationPaused(bool paused) {
   paused_ = paused;
-  lifecycle_.ForEachAwoken([paused](Component& component) {
+  lifecycle_.ForEachAwoken(Callback::ApplicationPause, [paused](Component& component) {
     Lifecycle::Guard("OnApplicationPause", component, [&] { component.OnApplicationPause(paused); });
   });
 }
 
 void Runtime::Quit() {
-  lifecycle_.ForEachAwoken([](Component& component) {
+  lifecycle_.ForEachAwoken(Callback::ApplicationQuit, [](Component& component) {
     Lifecycle::Guard("OnApplicationQuit", component, [&] { component.OnApplicationQuit(); });
   });
   for (auto& hook : quitHooks_) Lifecycle::Guard("Quit hook", hook);

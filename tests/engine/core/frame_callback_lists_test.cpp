@@ -37,6 +37,10 @@ struct InheritsPlain : Plain {};
 struct ExposesDefault : Component {
   using Component::Update;
 };
+class HearsTheApplication : public Component {
+  void OnApplicationPause(bool) override {}
+  void OnApplicationQuit() override {}
+};
 
 TEST(CallbackProbeTest, AComponentHasTheCallbacksItsTypeOverridesWhateverTheirAccess) {
   struct Case {
@@ -54,6 +58,8 @@ TEST(CallbackProbeTest, AComponentHasTheCallbacksItsTypeOverridesWhateverTheirAc
       {"inherited private ones", Probe::Of<InheritsPrivate>(), Bits({Callback::FixedUpdate, Callback::TriggerStay})},
       {"inherited nothing", Probe::Of<InheritsPlain>(), 0},
       {"default made public", Probe::Of<ExposesDefault>(), 0},
+      {"application pause and quit", Probe::Of<HearsTheApplication>(),
+       Bits({Callback::ApplicationPause, Callback::ApplicationQuit})},
   };
   for (const auto& each : cases) EXPECT_EQ(each.found, each.expected) << each.type;
 }
