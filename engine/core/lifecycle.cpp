@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
 
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
@@ -80,22 +79,33 @@ void Lifecycle::EndConstruction() {
   if (--constructionDepth_ > 0) return;
   std::vector<WeakComponent> created;
   created.swap(constructed_);
+  // The objects that got components, in the order they got them (again when others came between).
   std::vector<GameObject*> touched;
-  std::unordered_set<GameObject*> touchedSet;
   for (auto& weak : created) {
     Component* component = weak.get();
     if (component == nullptr) continue;
     component->pendingConstruction_ = false;
     GameObject* object = component->gameObject_.expired() ? nullptr : component->ownerPtr_;
-    if (object != nullptr && touchedSet.insert(object).second) touched.push_back(object);
+    if (object != nullptr && (touched.empty() || touched.back() != object)) touched.push_back(object);
   }
+  std::vector<GameObject*> sorted = touched;
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  auto indexOf = [&sorted](GameObject* object) -> std::ptrdiff_t {
+    auto at = std::lower_bound(sorted.begin(), sorted.end(), object);
+    return at != sorted.end() && *at == object ? at - sorted.begin() : -1;
+  };
   // Activate each touched tree once, from its topmost touched object.
+  std::vector<bool> seen(sorted.size(), false);
   std::vector<GameObject*> tops;
   for (GameObject* object : touched) {
+    const auto index = static_cast<std::size_t>(indexOf(object));
+    if (seen[index]) continue;
+    seen[index] = true;
     bool nested = false;
     for (GameObject* up = object->transformUnchecked().LiveParent(); up != nullptr;
          up = up->transformUnchecked().LiveParent()) {
-      if (touchedSet.count(up)) {
+      if (indexOf(up) >= 0) {
         nested = true;
         break;
       }
@@ -170,14 +180,25 @@ void Lifecycle::Activate(const std::vector<GameObject*>& roots) {
 
 void Lifecycle::ActivateSubtree(GameObject& root) { Activate({&root}); }
 
+// Whether deactivating or destroying the object has anything of its components to end: an
+// enabled one or a routine. An object without either is passed over, as no callback would run.
+bool Lifecycle::HasLiveComponents(const GameObject& object) {
+  return std::any_of(object.components_.begin(), object.components_.end(), [](const auto& component) {
+    return component->liveEnabled_ || (component->extras_ && !component->extras_->routines.empty());
+  });
+}
+
 void Lifecycle::DeactivateSubtree(GameObject& root) {
   // Called after the flags changed: visit every object below that is now inactive in hierarchy
   // and still has live components.
   std::vector<GameObject*> objects;
   CollectSubtree(root, false, objects);
+  if (std::none_of(objects.begin(), objects.end(), [](GameObject* object) { return HasLiveComponents(*object); })) {
+    return;
+  }
   const auto keep = Hold(objects);
   for (GameObject* object : objects) {
-    if (object->activeInHierarchy()) continue;
+    if (object->activeInHierarchy() || !HasLiveComponents(*object)) continue;
     auto components = object->components_;
     for (auto& component : components) {
       RoutineRunner::StopAll(*component);

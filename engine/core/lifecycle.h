@@ -105,6 +105,7 @@ class Lifecycle {
   };
 
   static void CollectSubtree(GameObject& root, bool onlyActive, std::vector<GameObject*>& out);
+  static bool HasLiveComponents(const GameObject& object);
   static std::vector<std::shared_ptr<Object>> Hold(const std::vector<GameObject*>& objects);
   static void CallEach(FrameCallbackList& list, const char* callback, void (*call)(Component&));
   static void LogThrown(std::string_view what, const char* error);

@@ -117,6 +117,14 @@ TEST_F(RoutineTest, DisablingOnlyTheComponentLetsItsRoutinesRunOn) {
   EXPECT_EQ(journal.Count("owner.Update"), 0);
 }
 
+TEST_F(RoutineTest, DeactivatingTheObjectStopsTheRoutinesOfADisabledComponentToo) {
+  auto owner = Owner();
+  auto handle = owner->StartCoroutine(Steps(journal, "r", 10));
+  owner->set_enabled(false);
+  owner->gameObject()->SetActive(false);
+  EXPECT_FALSE(handle.IsRunning());
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveObjectLogsAnErrorAndStartsNothing) {
   auto owner = Owner();
   owner->gameObject()->SetActive(false);
