@@ -192,6 +192,10 @@ Ref<T> GameObject::AddComponent(Args&&... args) {
 template <class T>
 Ref<T> GameObject::GetComponent() const {
   ThrowIfDestroyed("GetComponent");
+  if constexpr (std::is_same_v<T, Transform>) {
+    // An object has exactly one transform, its first component: nothing to cast or search.
+    return components_.empty() || components_.front()->IsDestroyed() ? Ref<T>() : transformRef();
+  }
   for (const auto& component : components_) {
     if (auto ref = detail::CastComponent<T>(component)) return ref;
   }
@@ -208,6 +212,10 @@ std::vector<Ref<T>> GameObject::GetComponents() const {
 
 template <class T>
 void GameObject::AppendComponents(std::vector<Ref<T>>& found) const {
+  if constexpr (std::is_same_v<T, Transform>) {
+    if (!components_.empty() && !components_.front()->IsDestroyed()) found.push_back(transformRef());
+    return;
+  }
   for (const auto& component : components_) {
     if (auto ref = detail::CastComponent<T>(component)) found.push_back(std::move(ref));
   }

@@ -22,7 +22,8 @@ glm::vec2 HalfExtentsAtUnitDepth(const Camera& camera) {
 
 Ref<Camera> Camera::main() {
   for (Camera* camera : RenderModule::Current().cameras) {
-    if (camera->owner().CompareTag(kMainCameraTag)) return camera->Self<Camera>();
+    // The list holds cameras, so the reference needs no cast.
+    if (camera->owner().CompareTag(kMainCameraTag)) return Ref<Camera>(camera->shared_from_this(), camera);
   }
   return {};
 }
@@ -89,6 +90,16 @@ Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
 
 Frustum Camera::CalculateFrustum() const {
   const Transform& placement = transform();
+  const Lens lens{fieldOfView_, nearClipPlane_, farClipPlane_, aspect()};
+  if (lastFrustum_ && lastFrustum_->lens == lens && !placement.ChangedSince(lastFrustum_->tick)) {
+    return lastFrustum_->frustum;
+  }
+  lastFrustum_ = {Transform::ChangeClock(), lens, Frustum{}};
+  lastFrustum_->frustum = FrustumAt(placement);
+  return lastFrustum_->frustum;
+}
+
+Frustum Camera::FrustumAt(const Transform& placement) const {
   const glm::vec3 position = placement.position();
   const glm::quat rotation = placement.rotation();
   const glm::vec2 half = HalfExtentsAtUnitDepth(*this);

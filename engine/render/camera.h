@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,7 +52,8 @@ class Camera : public Component {
   Ray ViewportPointToRay(const glm::vec3& viewport) const;
   Ray ScreenPointToRay(const glm::vec3& screen) const;
 
-  // World-space planes of the view volume between the clip planes.
+  // World-space planes of the view volume between the clip planes (kept while neither the
+  // camera's placement nor its lens changes: every bar and renderer of a frame asks for it).
   Frustum CalculateFrustum() const;
   bool IsVisible(const Bounds& bounds) const { return CalculateFrustum().Intersects(bounds); }
 
@@ -60,6 +62,22 @@ class Camera : public Component {
   void OnDisable() override;
 
  private:
+  // What the view volume is made of beside the placement.
+  struct Lens {
+    float fieldOfView;
+    float nearClipPlane;
+    float farClipPlane;
+    float aspect;
+    friend bool operator==(const Lens&, const Lens&) = default;
+  };
+  struct KnownFrustum {
+    std::uint64_t tick;  // the transforms' change clock when it was worked out
+    Lens lens;
+    Frustum frustum;
+  };
+  Frustum FrustumAt(const Transform& placement) const;
+
+  mutable std::optional<KnownFrustum> lastFrustum_;
   float fieldOfView_ = 60.0f;
   float nearClipPlane_ = 0.3f;
   float farClipPlane_ = 1000.0f;

@@ -126,6 +126,37 @@ TEST_F(CameraTest, FrustumKeepsWhatIsBetweenTheClipPlanesAndInsideTheSides) {
   }
 }
 
+TEST_F(CameraTest, TheViewVolumeFollowsEveryChangeOfPlacementParentAndLens) {
+  auto rig = GameObject::Create("Rig");
+  camera->transform().SetParent(rig->transformRef(), false);
+  camera->transform().SetPositionAndRotation({0, 0, 0}, glm::quat(1, 0, 0, 0));
+  const Bounds ahead{{0, 0, 10}, {1, 1, 1}};
+  ASSERT_TRUE(camera->IsVisible(ahead));
+
+  camera->transform().set_rotation(glm::quat(glm::radians(glm::vec3(0.0f, 180.0f, 0.0f))));
+  EXPECT_FALSE(camera->IsVisible(ahead));  // turned away
+  camera->transform().set_rotation(glm::quat(1, 0, 0, 0));
+  EXPECT_TRUE(camera->IsVisible(ahead));
+  rig->transform().set_position({0, 0, 20});  // carried past the box by its parent
+  EXPECT_FALSE(camera->IsVisible(ahead));
+  rig->transform().set_position({0, 0, 0});
+  EXPECT_TRUE(camera->IsVisible(ahead));
+
+  camera->set_farClipPlane(5.0f);
+  EXPECT_FALSE(camera->IsVisible(ahead));
+  camera->set_farClipPlane(100.0f);
+  camera->set_nearClipPlane(12.0f);
+  EXPECT_FALSE(camera->IsVisible(ahead));
+  camera->set_nearClipPlane(0.3f);
+  const Bounds aside{{8, 0, 10}, {1, 1, 1}};
+  EXPECT_FALSE(camera->IsVisible(aside));
+  camera->set_fieldOfView(120.0f);
+  EXPECT_TRUE(camera->IsVisible(aside));
+  camera->set_fieldOfView(60.0f);
+  camera->set_aspect(2.0f);
+  EXPECT_TRUE(camera->IsVisible(aside));
+}
+
 TEST(MainCamera, IsTheFirstEnabledTaggedCameraOnAnActiveObject) {
   engine::Runtime runtime;
   EXPECT_FALSE(Camera::main());
