@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/core/game_object.h"
@@ -14,6 +15,11 @@ constexpr double kEps = TimeState::kTimeEpsilon;
 constexpr int kMaxFixedStepsPerFrame = 50;
 constexpr std::array<const char*, kModuleStageCount> kStageNames = {"FixedStep", "Simulate", "Animate", "Tween"};
 }  // namespace
+
+std::size_t detail::NextModuleSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 Runtime::Runtime() : Runtime(Options{}) {}
 
@@ -54,7 +60,11 @@ void Runtime::TearDown() {
   }
   taskFrames_.clear();
   stageSlots_.fill(nullptr);
-  while (!modules_.empty()) modules_.pop_back();
+  while (!modules_.empty()) {
+    modules_.pop_back();
+    moduleBySlot_[moduleSlots_.back()] = nullptr;
+    moduleSlots_.pop_back();
+  }
 }
 
 // ------------------------------------------------------------------------------------------
@@ -142,13 +152,15 @@ void Runtime::CheckStagesFree(const std::type_info& type, const std::array<bool,
   }
 }
 
-void Runtime::AddModule(const std::type_info& type, std::unique_ptr<RuntimeModule> module,
+void Runtime::AddModule(const std::type_info& type, std::size_t slot, std::unique_ptr<RuntimeModule> module,
                         const std::array<bool, kModuleStageCount>& stages) {
   CheckStagesFree(type, stages);  // again: the module's constructor may have made others
   for (std::size_t i = 0; i < kModuleStageCount; ++i) {
     if (stages[i]) stageSlots_[i] = module.get();
   }
-  moduleIndex_.emplace(type, modules_.size());
+  if (moduleBySlot_.size() <= slot) moduleBySlot_.resize(slot + 1, nullptr);
+  moduleBySlot_[slot] = module.get();
+  moduleSlots_.push_back(slot);
   modules_.push_back(std::move(module));
 }
 

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_set>
 #include <vector>
@@ -127,13 +126,13 @@ class Runtime {
     CheckStagesFree(typeid(M), stages);
     auto module = std::make_unique<M>(*this);
     M& ref = *module;
-    AddModule(typeid(M), std::move(module), stages);
+    AddModule(typeid(M), detail::ModuleSlot<M>(), std::move(module), stages);
     return ref;
   }
   template <class M>
   M* FindModule() {
-    auto it = moduleIndex_.find(typeid(M));
-    return it == moduleIndex_.end() ? nullptr : static_cast<M*>(modules_[it->second].get());
+    const std::size_t slot = detail::ModuleSlot<M>();
+    return slot < moduleBySlot_.size() ? static_cast<M*>(moduleBySlot_[slot]) : nullptr;
   }
 
  private:
@@ -166,7 +165,7 @@ class Runtime {
   void RunFixedSteps();
   void RunModules(ModuleStage stage);
   void CheckStagesFree(const std::type_info& type, const std::array<bool, kModuleStageCount>& stages) const;
-  void AddModule(const std::type_info& type, std::unique_ptr<RuntimeModule> module,
+  void AddModule(const std::type_info& type, std::size_t slot, std::unique_ptr<RuntimeModule> module,
                  const std::array<bool, kModuleStageCount>& stages);
   void TearDown();
 
@@ -190,8 +189,9 @@ class Runtime {
   Lifecycle lifecycle_{*this};
 
   std::vector<std::function<void()>> quitHooks_;
-  std::map<std::type_index, std::size_t> moduleIndex_;
   std::vector<std::unique_ptr<RuntimeModule>> modules_;  // creation order
+  std::vector<std::size_t> moduleSlots_;                 // each one's type's slot, in the same order
+  std::vector<RuntimeModule*> moduleBySlot_;             // by their types' slots; empty slots hold none
   std::array<RuntimeModule*, kModuleStageCount> stageSlots_{};
   std::unordered_set<void*> taskFrames_;
 };

@@ -32,6 +32,15 @@ class RuntimeModule {
 
 namespace detail {
 
+// Every module type's place in a runtime's table of modules, the same in every runtime and given
+// out on the type's first use, so finding a module is an index, not a search by type.
+std::size_t NextModuleSlot();
+template <class M>
+std::size_t ModuleSlot() {
+  static const std::size_t slot = NextModuleSlot();
+  return slot;
+}
+
 // The stages a module type overrides the hook of: `&M::OnSimulate` names RuntimeModule's own
 // unless a class between them declares one (which then has another type or is not accessible).
 template <class M>
