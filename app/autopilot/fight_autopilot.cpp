@@ -80,10 +80,10 @@ void FightAutopilot::Update() {
   if (inReach && !Data::CacheInGame::Instance().PlayerUseBazooka) {
     ReleaseStick();
   } else {
-    HoldStick(StickFor(target->position - at));
+    HoldStick(controls, StickFor(target->position - at));
   }
   if (inReach && --framesToNextTap_ <= 0) {
-    TapAttack();
+    TapAttack(controls);
     framesToNextTap_ = std::uniform_int_distribution<int>(kMinTapFrames, kMaxTapFrames)(random_);
   }
 }
@@ -143,9 +143,9 @@ glm::vec2 FightAutopilot::StickFor(const glm::vec3& worldDirection) {
   return length < 1e-4f ? glm::vec2(0.0f) : stick / length;
 }
 
-void FightAutopilot::HoldStick(const glm::vec2& deflection) {
-  const auto controls = Controls();
-  const auto stick = controls ? controls->uiCanvasControllerInput->stick() : engine::Ref<engine::Joystick>{};
+void FightAutopilot::HoldStick(const engine::Ref<UI::Screen::InFight::UICharacterControlScreen>& controls,
+                               const glm::vec2& deflection) {
+  const auto stick = controls->uiCanvasControllerInput->stick();
   if (!stick) return;
   if (!stickHeld_) {
     stickCentre_ = ScreenCentre(*stick);
@@ -161,9 +161,9 @@ void FightAutopilot::ReleaseStick() {
   engine::PointerInput::Up(kStickFinger, stickCentre_);
 }
 
-void FightAutopilot::TapAttack() {
-  const auto controls = Controls();
-  if (!controls || !controls->uiVirtualButton) return;
+void FightAutopilot::TapAttack(const engine::Ref<UI::Screen::InFight::UICharacterControlScreen>& controls) {
+  // Still up after the stick's move (which could have put the controls away)?
+  if (!controls || !controls->owner().activeInHierarchy() || !controls->uiVirtualButton) return;
   const glm::vec2 at = ScreenCentre(*controls->uiVirtualButton);
   engine::PointerInput::Down(kAttackFinger, at);
   engine::PointerInput::Up(kAttackFinger, at);

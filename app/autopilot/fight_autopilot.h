@@ -11,6 +11,10 @@
 #include "engine/core/engine.h"
 #include "game/gameplay/arena/crystals/exp_crystal.h"
 
+namespace UI::Screen::InFight {
+class UICharacterControlScreen;
+}
+
 namespace app {
 
 // Plays the player's fighter as a person would, with a finger on the on-screen stick and taps on
@@ -43,9 +47,10 @@ class FightAutopilot {
   void LookForCrystals();
   // The stick deflection that walks toward `worldDirection` as the fight camera sees it.
   static glm::vec2 StickFor(const glm::vec3& worldDirection);
-  void HoldStick(const glm::vec2& deflection);
+  // On the controls screen found for this frame.
+  void HoldStick(const engine::Ref<UI::Screen::InFight::UICharacterControlScreen>& controls, const glm::vec2& deflection);
   void ReleaseStick();
-  void TapAttack();
+  void TapAttack(const engine::Ref<UI::Screen::InFight::UICharacterControlScreen>& controls);
 
   std::mt19937_64 random_;
   bool stickHeld_ = false;
