@@ -38,10 +38,7 @@ GameObject& Component::owner() const {
 
 Transform& Component::transform() const { return owner().transform(); }
 
-const std::string& Component::name() const {
-  auto object = gameObject_.lock();
-  return object ? object->name() : kNoName;
-}
+const std::string& Component::name() const { return gameObject_.expired() ? kNoName : ownerPtr_->name(); }
 
 std::string Component::DescribeForErrors() const { return "component of '" + name() + "'"; }
 
@@ -58,8 +55,7 @@ void Component::set_enabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-  auto object = gameObject_.lock();
-  return enabled_ && object && !IsDestroyed() && object->activeInHierarchy();
+  return enabled_ && !IsDestroyed() && !gameObject_.expired() && ownerPtr_->activeInHierarchy();
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

@@ -113,11 +113,10 @@ void Scheduler::Resume(Waiter& waiter) {
 
 template <class KeepUnseen, class IsDue>
 void Scheduler::RunBatch(std::vector<Waiter>& list, KeepUnseen keepUnseen, IsDue isDue) {
-  // Waits added while the batch runs belong to a later pass. The waits kept are swapped to the
-  // front of the batch itself, so thousands of waiting routines are never held twice; the others
-  // go at the end of the pass, as they always did.
-  std::vector<Waiter> batch;
-  batch.swap(list);
+  // Waits added while the batch runs belong to a later pass; they gather in the room kept from
+  // the last pass. The waits kept are swapped to the front of the batch itself, so thousands of
+  // waiting routines are never held twice; the others go at the end of the pass, as they always did.
+  std::vector<Waiter> batch = std::exchange(list, std::move(spare_));
   std::size_t kept = 0;
   for (auto& waiter : batch) {
     const bool keep = keepUnseen(waiter);
@@ -133,7 +132,8 @@ void Scheduler::RunBatch(std::vector<Waiter>& list, KeepUnseen keepUnseen, IsDue
   }
   batch.erase(batch.begin() + static_cast<std::ptrdiff_t>(kept), batch.end());
   batch.insert(batch.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
-  list.swap(batch);
+  list.clear();
+  spare_ = std::exchange(list, std::move(batch));
 }
 
 void Scheduler::RunUpdateStage() {

@@ -98,12 +98,13 @@ class Scheduler {
   void RunIntervals();
   // `keepUnseen`: a wait that is kept without a look at who waits (it cannot end this pass).
   template <class KeepUnseen, class IsDue>
-  static void RunBatch(std::vector<Waiter>& list, KeepUnseen keepUnseen, IsDue isDue);
+  void RunBatch(std::vector<Waiter>& list, KeepUnseen keepUnseen, IsDue isDue);
 
   const TimeState& time_;
   std::vector<Waiter> updateWaiters_;
   std::vector<Waiter> endOfFrameWaiters_;
   std::vector<Waiter> fixedWaiters_;
+  std::vector<Waiter> spare_;  // empty: room for the waits added during a pass
   std::vector<Invoke> invokes_;
   std::vector<Interval> intervals_;
   int updatePassesSinceSweep_ = 0;
