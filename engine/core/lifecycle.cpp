@@ -353,24 +353,26 @@ void Lifecycle::DestroyNow(GameObject& root) {
   const auto keep = Hold(objects);
 
   for (GameObject* object : objects) {
+    if (!HasLiveComponents(*object)) continue;
     auto components = object->components_;
     for (auto& component : components) {
       RoutineRunner::StopAll(*component);
       Disable(*component);
     }
   }
+  auto hearsDestroy = [](const auto& component) { return component->awoken_ && !component->IsDestroyed(); };
   for (GameObject* object : objects) {
+    if (std::none_of(object->components_.begin(), object->components_.end(), hearsDestroy)) continue;
     auto components = object->components_;
     for (auto& component : components) {
-      if (component->awoken_ && !component->IsDestroyed()) {
-        Guard("OnDestroy", *component, [&] { component->OnDestroy(); });
-      }
+      if (hearsDestroy(component)) Guard("OnDestroy", *component, [&] { component->OnDestroy(); });
     }
   }
   for (GameObject* object : objects) {
     for (auto& component : object->components_) MarkDestroyed(*component);
     object->MarkDestroyed();
   }
+  TidyDestroyed();
   root.DetachFromParentOrScene();
   // Let go of what the destroyed objects own (their components but the transform, their
   // children), so a component holding a Ref to its own object or an ancestor forms no cycle.
@@ -388,13 +390,13 @@ void Lifecycle::DestroyNow(GameObject& root) {
 }
 
 // Last step of a destruction: routines started by OnDisable or OnDestroy end too, invokes go.
+// The destruction tidies the lists that remember destroyed components once it is done.
 void Lifecycle::MarkDestroyed(Component& component) {
   RoutineRunner::StopAll(component);
   runtime_.scheduler().CancelInvoke(component, nullptr);
   component.MarkDestroyed();
   ++destroyedInRegistry_;
   destroyedSinceRelease_.emplace_back(component);
-  TidyDestroyed();
 }
 
 void Lifecycle::DestroyComponentNow(Component& component) {
@@ -404,6 +406,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
   Disable(component);
   if (component.awoken_) Guard("OnDestroy", component, [&] { component.OnDestroy(); });
   MarkDestroyed(component);
+  TidyDestroyed();
   if (auto object = component.gameObject_.lock()) {
     auto& list = object->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
