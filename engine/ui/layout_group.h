@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 
@@ -26,12 +27,13 @@ class LayoutGroup : public Component {
 
  protected:
   void LateUpdate() override { Arrange(); }
-  // Where element `index` goes: its anchor (and pivot), and its offset from that corner.
+  // Where element `index` goes in the group's rectangle `area`: its anchor (and pivot), and its
+  // offset from that corner.
   struct Slot {
     glm::vec2 anchor;
     glm::vec2 position;
   };
-  virtual Slot SlotOf(int index, glm::vec2 next) const = 0;
+  virtual Slot SlotOf(int index, glm::vec2 next, const Rect& area) const = 0;
   // The size the group gives an element; by default its own.
   virtual glm::vec2 SizeOf(const RectTransform& element) const;
 
@@ -42,13 +44,13 @@ class LayoutGroup : public Component {
 // Left to right, centred vertically.
 class HorizontalLayoutGroup : public LayoutGroup {
  protected:
-  Slot SlotOf(int index, glm::vec2 next) const override;
+  Slot SlotOf(int index, glm::vec2 next, const Rect& area) const override;
 };
 
 // Top to bottom, centred horizontally.
 class VerticalLayoutGroup : public LayoutGroup {
  protected:
-  Slot SlotOf(int index, glm::vec2 next) const override;
+  Slot SlotOf(int index, glm::vec2 next, const Rect& area) const override;
 };
 
 // Cells of `cellSize`, row by row from the top left.
@@ -61,7 +63,7 @@ class GridLayoutGroup : public LayoutGroup {
   void set_columns(int columns) { columns_ = columns; }
 
  protected:
-  Slot SlotOf(int index, glm::vec2 next) const override;
+  Slot SlotOf(int index, glm::vec2 next, const Rect& area) const override;
   glm::vec2 SizeOf(const RectTransform& /*element*/) const override { return cellSize_; }
 
  private:

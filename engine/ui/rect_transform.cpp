@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,13 +26,15 @@ void CollectRectSubtree(RectTransform& root, std::vector<std::pair<RectTransform
 
 template <class Change>
 void RectTransform::ChangeRect(Change&& change) {
-  const glm::vec2 anchored = anchoredPosition();
-  const Rect before = rect();
+  // The parent's rectangle holds still while this one changes: read once.
+  const std::optional<Rect> parentArea = ParentArea();
+  const glm::vec2 anchored = glm::vec2(localPosition()) - AnchorReferenceWithin(parentArea);
+  const Rect before = RectWithin(parentArea);
   const Shape kept = shape_;
   change();
   // The same rectangle (only the anchor point moved): the elements below keep their places.
-  if (rect() == before) {
-    set_anchoredPosition(anchored);
+  if (RectWithin(parentArea) == before) {
+    set_localPosition(glm::vec3(AnchorReferenceWithin(parentArea) + anchored, localPosition().z));
     return;
   }
   const Shape changed = shape_;
@@ -61,21 +64,26 @@ void RectTransform::set_sizeDelta(const glm::vec2& value) {
   ChangeRect([&] { shape_.sizeDelta = value; });
 }
 
-glm::vec2 RectTransform::ParentSize() const {
+std::optional<Rect> RectTransform::ParentArea() const {
   const RectTransform* parentRect = AsRect(parent());
-  return parentRect ? parentRect->rect().size() : glm::vec2(0.0f);
+  if (parentRect == nullptr) return std::nullopt;
+  return parentRect->rect();
 }
 
-glm::vec2 RectTransform::AnchorReference() const {
-  const RectTransform* parentRect = AsRect(parent());
-  if (parentRect == nullptr) return glm::vec2(0.0f);
-  Rect area = parentRect->rect();
+glm::vec2 RectTransform::AnchorReferenceWithin(const std::optional<Rect>& parentArea) const {
+  if (!parentArea) return glm::vec2(0.0f);
   glm::vec2 anchor = glm::mix(shape_.anchorMin, shape_.anchorMax, shape_.pivot);
-  return area.min() + area.size() * anchor;
+  return parentArea->min() + parentArea->size() * anchor;
 }
+
+glm::vec2 RectTransform::AnchorReference() const { return AnchorReferenceWithin(ParentArea()); }
 
 glm::vec2 RectTransform::anchoredPosition() const {
   return glm::vec2(localPosition()) - AnchorReference();
+}
+
+glm::vec2 RectTransform::anchoredPositionWithin(const Rect& parentArea) const {
+  return glm::vec2(localPosition()) - AnchorReferenceWithin(parentArea);
 }
 
 void RectTransform::set_anchoredPosition(const glm::vec2& value) {
@@ -111,8 +119,11 @@ void RectTransform::set_offsetMax(const glm::vec2& value) {
   set_anchoredPosition(keptMin + size * shape_.pivot);
 }
 
-Rect RectTransform::rect() const {
-  glm::vec2 size = shape_.sizeDelta + (shape_.anchorMax - shape_.anchorMin) * ParentSize();
+Rect RectTransform::rect() const { return RectWithin(ParentArea()); }
+
+Rect RectTransform::RectWithin(const std::optional<Rect>& parentArea) const {
+  const glm::vec2 parentSize = parentArea ? parentArea->size() : glm::vec2(0.0f);
+  glm::vec2 size = shape_.sizeDelta + (shape_.anchorMax - shape_.anchorMin) * parentSize;
   glm::vec2 corner = -shape_.pivot * size;
   return Rect{corner.x, corner.y, size.x, size.y};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -39,6 +40,9 @@ class RectTransform : public Transform {
 
   glm::vec2 anchoredPosition() const;
   void set_anchoredPosition(const glm::vec2& value);
+  // The same read against the parent's rectangle as given, which a layout reads once for all of
+  // its elements.
+  glm::vec2 anchoredPositionWithin(const Rect& parentArea) const;
   // x, y: anchoredPosition; z: the local z.
   glm::vec3 anchoredPosition3D() const;
   void set_anchoredPosition3D(const glm::vec3& value);
@@ -68,9 +72,13 @@ class RectTransform : public Transform {
   WorldArea worldArea() const { return {rect(), worldToLocalMatrix()}; }
 
  private:
-  glm::vec2 ParentSize() const;
+  // The parent's rectangle; none when the parent is not a RectTransform.
+  std::optional<Rect> ParentArea() const;
+  // This element's rectangle within a parent of that rectangle.
+  Rect RectWithin(const std::optional<Rect>& parentArea) const;
   // The anchor point of this element's pivot, in the parent's local space.
   glm::vec2 AnchorReference() const;
+  glm::vec2 AnchorReferenceWithin(const std::optional<Rect>& parentArea) const;
   // Applies a change of this element's rectangle, keeping anchored positions here and below.
   template <class Change>
   void ChangeRect(Change&& change);
