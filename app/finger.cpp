@@ -27,11 +27,14 @@ engine::Ref<engine::Button> Finger::Find(const std::string& name) {
 std::vector<engine::Ref<engine::Button>> Finger::FindAll(const std::string& name) {
   std::vector<engine::Ref<engine::Button>> named;
   std::vector<glm::vec2> centres;
-  for (auto& button : engine::FindObjectsOfType<engine::Button>()) {
-    if (!button->isActiveAndEnabled() || !button->interactable() || !MatchesPath(button->owner(), name)) continue;
-    centres.push_back(Centre(*button));
-    named.push_back(std::move(button));
-  }
+  ForEachObject(false, [&](const engine::GameObject& object) {
+    if (!MatchesPath(object, name)) return;
+    for (auto& button : object.GetComponents<engine::Button>()) {
+      if (!button->isActiveAndEnabled() || !button->interactable()) continue;
+      centres.push_back(Centre(*button));
+      named.push_back(std::move(button));
+    }
+  });
   if (named.empty()) return {};
   // Every tap is tried on one look at the screen.
   const std::vector<engine::Ref<engine::Component>> hits = engine::PointerInput::HitTest(centres);

@@ -39,14 +39,10 @@ std::vector<int> LoadedSceneHandles() {
 // Every object the path names in the loaded scenes, shown or hidden.
 std::vector<engine::Ref<engine::Transform>> AllNamed(const std::string& path) {
   std::vector<engine::Ref<engine::Transform>> named;
-  for (const engine::Scene* scene : engine::Runtime::Current().LoadedScenes()) {
-    for (const auto& root : scene->roots()) {
-      if (root->IsDestroyed()) continue;
-      for (auto& transform : root->GetComponentsInChildren<engine::Transform>(true)) {
-        if (MatchesPath(transform->owner(), path)) named.push_back(std::move(transform));
-      }
-    }
-  }
+  ForEachObject(true, [&](const engine::GameObject& object) {
+    if (!MatchesPath(object, path)) return;
+    if (auto transform = object.transformRef()) named.push_back(std::move(transform));
+  });
   return named;
 }
 

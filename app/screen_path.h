@@ -12,13 +12,31 @@ namespace app {
 // objects above it where that helps ("VictoryScreen/NoBtn" is a "NoBtn" below a "VictoryScreen").
 bool MatchesPath(const engine::GameObject& object, const std::string& path);
 
+// Calls visit(const GameObject&) for every object of the loaded scenes (the hidden ones too when
+// asked) in the order of a search of them.
+template <class F>
+void ForEachObject(bool includeHidden, F&& visit) {
+  for (const engine::Scene* scene : engine::Runtime::Current().LoadedScenes()) {
+    for (const auto& root : scene->roots()) {
+      if (!root->IsDestroyed()) root->ForEachInSubtree(includeHidden, visit);
+    }
+  }
+}
+
 // The first component of type T, active and enabled, on an object the path names; none otherwise.
 template <class T>
 engine::Ref<T> FindShown(const std::string& path) {
-  for (const auto& found : engine::FindObjectsOfType<T>()) {
-    if (found->isActiveAndEnabled() && MatchesPath(found->owner(), path)) return found;
-  }
-  return {};
+  engine::Ref<T> shown;
+  ForEachObject(false, [&](const engine::GameObject& object) {
+    if (shown || !MatchesPath(object, path)) return;
+    for (auto& found : object.GetComponents<T>()) {
+      if (found->isActiveAndEnabled()) {
+        shown = std::move(found);
+        return;
+      }
+    }
+  });
+  return shown;
 }
 
 // Whether an object the path names is shown (active in the hierarchy).

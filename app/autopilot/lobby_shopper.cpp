@@ -54,9 +54,9 @@ std::optional<int> ShownNumber(const std::string& path) {
 
 int ShownCount(const std::string& path) {
   int count = 0;
-  for (const auto& object : engine::FindObjectsOfType<engine::Transform>()) {
-    count += object->owner().activeInHierarchy() && MatchesPath(object->owner(), path) ? 1 : 0;
-  }
+  ForEachObject(false, [&](const engine::GameObject& object) {
+    if (MatchesPath(object, path) && object.transformRef()) ++count;
+  });
   return count;
 }
 

@@ -63,6 +63,17 @@ class GameObject final : public Object {
   template <class T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T> Ref<T> GetComponentInParent() const;
 
+  // Calls visit(const GameObject&) for this object and every live object below it, parents before
+  // children, skipping inactive subtrees unless asked; it makes no references, so a search that
+  // keeps few of the objects it looks at stays cheap.
+  template <class F>
+  void ForEachInSubtree(bool includeInactive, F&& visit) const {
+    VisitSubtree<GameObject>(includeInactive, [&](const GameObject& object) {
+      visit(object);
+      return true;
+    });
+  }
+
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
   // The callbacks any of its components' types has (kept as components come and go).
   CallbackSet callbacks() const { return callbacks_; }
