@@ -69,11 +69,16 @@ void UIHealthBarContainerScreen::Update() {
     if (!bar) continue;
     const auto& anchor = enemyHpAnchors[i];
     const auto& head = headRendererHelpers[i];
-    if (!anchor || !head || !head->CheckIfVisible()) {
+    // A bot too far away is hidden whether its head is seen or not; when the player's place is
+    // already the one last seen, seeing the head would change nothing, so it is not looked at.
+    const glm::vec3 playerNow = playerHpAnchor ? playerHpAnchor->position() : playerPos;
+    const bool farAway = anchor && glm::dot(anchor->position() - playerNow, anchor->position() - playerNow) >
+                                       ShowDistanceSquared;
+    if (!anchor || !head || (farAway && playerNow == playerPos) || !head->CheckIfVisible()) {
       bar->owner().SetActive(false);
       continue;
     }
-    if (playerHpAnchor) playerPos = playerHpAnchor->position();
+    playerPos = playerNow;
     const glm::vec3 apart = anchor->position() - playerPos;
     if (glm::dot(apart, apart) <= ShowDistanceSquared) {
       SetPosHpBar(*bar, anchor->position() + OffsetUp * kUp);
