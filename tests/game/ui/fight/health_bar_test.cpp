@@ -151,6 +151,26 @@ TEST_F(HealthBarScreenTest, ABotsBarShowsWithinFourteenUnitsOfThePlayerWhileItsH
   EXPECT_TRUE(Shown(near));
 }
 
+TEST_F(HealthBarScreenTest, ThePlayersPlaceIsTakenInWheneverABotsHeadIsSeenEvenWhenTheBotIsTooFar) {
+  const auto bot = AddBot({-14.2f, 0.0f, 10.0f});
+  screen->owner().SetActive(true);
+  runtime.Step();
+  EXPECT_FALSE(Shown(bot));
+
+  // The player walks away; the bot, still seen, is still too far to show its bar.
+  playerAnchor->set_position({10.0f, 0.0f, 10.0f});
+  runtime.Step();
+  EXPECT_FALSE(Shown(bot));
+
+  // The player is gone: the bot is judged against where it was last seen, not where it started.
+  engine::Destroy(playerAnchor->gameObject());
+  runtime.Step();
+  ASSERT_FALSE(screen->playerHpAnchor);
+  screen->enemyHpAnchors[bot]->set_position({18.0f, 0.0f, 10.0f});
+  runtime.Step();
+  EXPECT_TRUE(Shown(bot));
+}
+
 TEST_F(HealthBarScreenTest, ClosingDestroysTheBotsBarsOnePerFrameThenEmptiesTheLists) {
   for (int i = 0; i < 15; ++i) AddBot({static_cast<float>(i), 0.0f, 10.0f});
   screen->owner().SetActive(true);
