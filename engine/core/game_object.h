@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -154,17 +156,26 @@ void EnsureCloner() {
   (void)registered;
 }
 
+// The component as a T (a base or an interface it implements), or none. dynamic_cast walks the
+// type's bases comparing their names, so each dynamic type's answer is remembered: where its T
+// part lies, which is the same for every object of that type, or that it has none.
+template <class T>
+T* CastPointer(Component& component) {
+  static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  constexpr std::ptrdiff_t kNoT = std::numeric_limits<std::ptrdiff_t>::min();
+  auto* start = reinterpret_cast<char*>(&component);
+  auto known = offsets.find(&typeid(component));
+  if (known == offsets.end()) {
+    T* cast = dynamic_cast<T*>(&component);
+    known = offsets.emplace(&typeid(component), cast == nullptr ? kNoT : reinterpret_cast<char*>(cast) - start).first;
+  }
+  return known->second == kNoT ? nullptr : reinterpret_cast<T*>(start + known->second);
+}
+
 template <class T>
 Ref<T> CastComponent(const std::shared_ptr<Component>& component) {
   if (component->IsDestroyed()) return {};
-  // dynamic_cast also finds interfaces a component implements. It walks the type's bases
-  // comparing their names, so the dynamic types that are not T are remembered and skipped.
-  static std::unordered_set<const std::type_info*> notT;
-  const Component& object = *component;
-  const std::type_info* type = &typeid(object);
-  if (notT.count(type) != 0) return {};
-  if (auto* cast = dynamic_cast<T*>(component.get())) return Ref<T>(component, cast);
-  notT.insert(type);
+  if (auto* cast = CastPointer<T>(*component)) return Ref<T>(component, cast);
   return {};
 }
 }  // namespace detail

@@ -28,7 +28,7 @@ class PointerRoutes : public RuntimeModule {
 };
 
 PointerHandler* AsHandler(const Ref<Component>& component) {
-  return component ? dynamic_cast<PointerHandler*>(component.get()) : nullptr;
+  return component ? detail::CastPointer<PointerHandler>(*component) : nullptr;
 }
 
 // The objects of the active root overlay canvases in drawing order (bottom first).
@@ -48,7 +48,7 @@ std::vector<GameObject*> DrawOrder() {
 Ref<Component> EnabledHandler(const GameObject& object, bool observers) {
   for (const auto& component : object.components()) {
     if (component->IsDestroyed()) continue;
-    auto* handler = dynamic_cast<PointerHandler*>(component.get());
+    auto* handler = detail::CastPointer<PointerHandler>(*component);
     if (handler != nullptr && handler->observesAllPointers() == observers && component->enabled()) return component;
   }
   return {};
@@ -57,7 +57,7 @@ Ref<Component> EnabledHandler(const GameObject& object, bool observers) {
 bool IsHitTarget(const GameObject& object) {
   for (const auto& component : object.components()) {
     if (component->IsDestroyed()) continue;
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    const auto* graphic = detail::CastPointer<Graphic>(*component);
     if (graphic != nullptr && graphic->enabled() && graphic->raycastTarget()) return true;
   }
   return static_cast<bool>(EnabledHandler(object, false));

@@ -60,6 +60,14 @@ TEST_F(ComponentLookupTest, GetComponentFindsInterfacesAndBaseClassesByDynamicTy
   EXPECT_FALSE(plain->GetComponent<Boss>());
   EXPECT_TRUE(plain.As<IDamageable>());
   EXPECT_FALSE(plain.As<Boss>());
+
+  // Each type's answer is remembered: later objects of the same types are read the same way.
+  auto again = Make("again");
+  again->AddComponent<Fighter>(60);
+  again->AddComponent<Crate>();
+  EXPECT_EQ(again->GetComponent<IDamageable>()->health(), 60);
+  EXPECT_EQ(again->GetComponents<IDamageable>().size(), 1u);
+  EXPECT_FALSE(again->GetComponent<Boss>());
 }
 
 TEST_F(ComponentLookupTest, AComponentAwaitingDestructionIsFoundUntilTheEndOfTheFrame) {
