@@ -125,12 +125,16 @@ void Autopilot::WatchSearch() {
     if (const auto map = FindShown<engine::Image>("SearchingOpponentScreen/MapImage"); map && map->sprite()) {
       map_ = map->sprite()->name;
     }
-    for (const auto& name : engine::FindObjectsOfType<engine::Text>()) {
-      if (!MatchesPath(name->owner(), "SearchingOpponentScreen/OpponentTxt") || name->text().empty()) continue;
-      if (std::find(opponents_.begin(), opponents_.end(), name->text()) == opponents_.end()) {
-        opponents_.push_back(name->text());
+    const std::string opponentPath = "SearchingOpponentScreen/OpponentTxt";
+    ForEachObject(false, [&](const engine::GameObject& object) {
+      if (!MatchesPath(object, opponentPath)) return;
+      for (const auto& name : object.GetComponents<engine::Text>()) {
+        if (name->text().empty()) continue;
+        if (std::find(opponents_.begin(), opponents_.end(), name->text()) == opponents_.end()) {
+          opponents_.push_back(name->text());
+        }
       }
-    }
+    });
     return;
   }
   if (!searching_) return;
