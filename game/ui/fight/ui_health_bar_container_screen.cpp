@@ -63,25 +63,31 @@ void UIHealthBarContainerScreen::SetPosHpBar(engine::RectTransform& rect, const 
 }
 
 void UIHealthBarContainerScreen::Update() {
-  if (playerHpAnchor) SetPosHpBar(*playerHPBar, playerHpAnchor->position() + OffsetUp * kUp);
+  // Each place is read once: placing and showing the bars moves none of them.
+  const bool playerSeen = static_cast<bool>(playerHpAnchor);
+  const glm::vec3 playerNow = playerSeen ? playerHpAnchor->position() : playerPos;
+  if (playerSeen) SetPosHpBar(*playerHPBar, playerNow + OffsetUp * kUp);
   for (std::size_t i = 0; i < enemyHPBars.size(); ++i) {
     auto& bar = enemyHPBars[i];
     if (!bar) continue;
     const auto& anchor = enemyHpAnchors[i];
     const auto& head = headRendererHelpers[i];
+    if (!anchor || !head) {
+      bar->owner().SetActive(false);
+      continue;
+    }
+    const glm::vec3 at = anchor->position();
+    const glm::vec3 apart = at - playerNow;
+    const bool near = glm::dot(apart, apart) <= ShowDistanceSquared;
     // A bot too far away is hidden whether its head is seen or not; when the player's place is
     // already the one last seen, seeing the head would change nothing, so it is not looked at.
-    const glm::vec3 playerNow = playerHpAnchor ? playerHpAnchor->position() : playerPos;
-    const bool farAway = anchor && glm::dot(anchor->position() - playerNow, anchor->position() - playerNow) >
-                                       ShowDistanceSquared;
-    if (!anchor || !head || (farAway && playerNow == playerPos) || !head->CheckIfVisible()) {
+    if ((!near && playerNow == playerPos) || !head->CheckIfVisible()) {
       bar->owner().SetActive(false);
       continue;
     }
     playerPos = playerNow;
-    const glm::vec3 apart = anchor->position() - playerPos;
-    if (glm::dot(apart, apart) <= ShowDistanceSquared) {
-      SetPosHpBar(*bar, anchor->position() + OffsetUp * kUp);
+    if (near) {
+      SetPosHpBar(*bar, at + OffsetUp * kUp);
       bar->owner().SetActive(true);
     } else {
       bar->owner().SetActive(false);
