@@ -3,8 +3,9 @@
 set -euo pipefail
 
 # libclang-rt-14-dev: the sanitizer and libFuzzer runtimes of clang 14 (scripts/test-sanitized.sh,
-# scripts/fuzz.sh); llvm-14: llvm-symbolizer, for sanitizer reports with file and line.
-packages=(cmake ninja-build clang pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+# scripts/fuzz.sh); llvm-14: llvm-symbolizer, for sanitizer reports with file and line; lld: links
+# Release builds with ThinLTO.
+packages=(cmake ninja-build clang lld pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libglm-dev libbullet-dev librecast-dev libclang-rt-14-dev llvm-14
           libsdl2-dev libsdl2-ttf-dev libepoxy-dev fonts-dejavu-core
           xvfb libgl1-mesa-dri libglx-mesa0)
