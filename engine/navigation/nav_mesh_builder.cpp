@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
@@ -40,9 +41,9 @@ using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, RecastDeleter<rcPolyMes
 // Polygon flag every walkable polygon carries (Detour's default filter wants at least one bit).
 constexpr unsigned short kWalkableFlag = 1;
 
-std::shared_ptr<NavMeshData> Fail(const char* step) {
+std::nullopt_t Fail(const char* step) {
   Log::Error(std::string("Navigation mesh build failed at ") + step + ".");
-  return nullptr;
+  return std::nullopt;
 }
 
 // The walkable voxels: solid boxes, headroom and obstacles applied, shrunk by the agent radius.
@@ -68,12 +69,13 @@ CompactHeightfield WalkableVoxels(BuildContext& context, const NavGeometry& boxe
 
 }  // namespace
 
-std::shared_ptr<NavMeshData> BuildNavMesh(const NavGeometry& boxes, const NavMeshBuildSettings& settings) {
+std::optional<std::vector<unsigned char>> BuildNavMeshTile(const NavGeometry& boxes,
+                                                           const NavMeshBuildSettings& settings) {
   const bool anyWalkable =
       std::any_of(boxes.begin(), boxes.end(), [](const NavBox& box) { return box.role == NavBoxRole::Walkable; });
   if (!anyWalkable) {
     Log::Warning("Navigation mesh build: no walkable geometry.");
-    return nullptr;
+    return std::nullopt;
   }
   BuildContext context;
   const rcConfig grid = GridFor(boxes, settings);
@@ -95,7 +97,7 @@ std::shared_ptr<NavMeshData> BuildNavMesh(const NavGeometry& boxes, const NavMes
   }
   if (polygons->npolys == 0) {
     Log::Warning("Navigation mesh build: nothing walkable remains.");
-    return nullptr;
+    return std::nullopt;
   }
   // Recast lifts the detail surface one voxel above the floor it found; put it back on the floor,
   // so that agents stand on the boxes' tops.
@@ -129,8 +131,17 @@ std::shared_ptr<NavMeshData> BuildNavMesh(const NavGeometry& boxes, const NavMes
   unsigned char* data = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&params, &data, &size)) return Fail("the Detour tile");
-  auto mesh = NavMeshData::FromDetourData(data, size, settings);
-  return mesh ? mesh : Fail("the Detour mesh");
+  std::vector<unsigned char> tile(data, data + size);
+  dtFree(data);
+  return tile;
+}
+
+std::shared_ptr<NavMeshData> BuildNavMesh(const NavGeometry& boxes, const NavMeshBuildSettings& settings) {
+  const auto tile = BuildNavMeshTile(boxes, settings);
+  if (!tile) return nullptr;
+  auto mesh = NavMeshData::FromTile(*tile, settings);
+  if (!mesh) Fail("the Detour mesh");
+  return mesh;
 }
 
 }  // namespace engine

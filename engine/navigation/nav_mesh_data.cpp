@@ -8,9 +8,9 @@ namespace engine {
 
 using navigation_detail::DetourMesh;
 
-std::shared_ptr<NavMeshData> NavMeshData::FromDetourData(unsigned char* data, int size,
-                                                         const NavMeshBuildSettings& settings) {
-  auto detour = DetourMesh::FromData(data, size);
+std::shared_ptr<NavMeshData> NavMeshData::FromTile(std::span<const unsigned char> tile,
+                                                   const NavMeshBuildSettings& settings) {
+  auto detour = DetourMesh::FromTile(tile);
   if (!detour) return nullptr;
   return std::shared_ptr<NavMeshData>(new NavMeshData(std::move(detour), settings));
 }

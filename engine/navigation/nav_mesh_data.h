@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include <glm/glm.hpp>
 
@@ -19,9 +20,10 @@ class DetourMesh;
 // moves agents on it keeps it alive.
 class NavMeshData {
  public:
-  // Takes ownership of Detour tile data (from dtCreateNavMeshData); null when Detour rejects it.
-  static std::shared_ptr<NavMeshData> FromDetourData(unsigned char* data, int size,
-                                                     const NavMeshBuildSettings& settings);
+  // The mesh of a copy of a Detour tile (BuildNavMeshTile's); null when the tile is not whole or
+  // Detour rejects it.
+  static std::shared_ptr<NavMeshData> FromTile(std::span<const unsigned char> tile,
+                                               const NavMeshBuildSettings& settings);
   ~NavMeshData();
   NavMeshData(const NavMeshData&) = delete;
   NavMeshData& operator=(const NavMeshData&) = delete;

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "engine/core/component.h"
+#include "engine/navigation/baked_nav_mesh.h"
 #include "engine/navigation/nav_build_settings.h"
+#include "engine/navigation/nav_geometry.h"
 #include "engine/navigation/nav_mesh_data.h"
 
 namespace engine {
@@ -13,6 +15,8 @@ namespace engine {
 // A map's navigation mesh, built from its static box colliders (see StaticBoxes) when the
 // surface is first enabled, and the mesh agents walk on while it stays enabled. Disabling or
 // destroying it takes the mesh away again (an earlier enabled surface's mesh comes back).
+// A surface given a baked mesh takes that instead of building, while the baked mesh was made
+// from the very boxes and settings it collects (the same bytes a build would give).
 class NavMeshSurface : public Component {
  public:
   enum class CollectObjects {
@@ -21,7 +25,7 @@ class NavMeshSurface : public Component {
   };
 
   NavMeshSurface() = default;
-  // A copy takes the settings and builds its own mesh where it is enabled.
+  // A copy takes the settings and the baked mesh and makes its own mesh where it is enabled.
   NavMeshSurface(const NavMeshSurface& other);
 
   NavMeshBuildSettings& buildSettings() { return settings_; }
@@ -35,9 +39,18 @@ class NavMeshSurface : public Component {
   CollectObjects collectObjects() const { return collect_; }
   void set_collectObjects(CollectObjects collect) { collect_ = collect; }
 
-  // Gathers the colliders and builds now; while enabled, the new mesh replaces this surface's
-  // old one for the agents. False when nothing walkable was found.
+  // The mesh baked for this surface, shipped with its map (none by default).
+  const std::shared_ptr<const BakedNavMesh>& bakedNavMesh() const { return baked_; }
+  void set_bakedNavMesh(std::shared_ptr<const BakedNavMesh> baked) { baked_ = std::move(baked); }
+
+  // Gathers the colliders and makes the mesh now: the baked mesh when it was made from what was
+  // gathered, else built (a baked mesh made from other input, or one Detour rejects, is left
+  // with a warning). While enabled, the new mesh replaces this surface's old one for the agents.
+  // False when nothing walkable was found.
   bool Build();
+  // Gathers the colliders and builds the mesh to be shipped as this surface's baked mesh; none
+  // when nothing walkable was found.
+  std::optional<BakedNavMesh> Bake() const;
   // The last build's mesh (null before a build, or when it found nothing walkable).
   const std::shared_ptr<NavMeshData>& navMeshData() const { return data_; }
 
@@ -46,10 +59,15 @@ class NavMeshSurface : public Component {
   void OnDisable() override;
 
  private:
+  NavGeometry CollectBoxes() const;
+  // The baked mesh's, when it was made from `boxes` and Detour takes it.
+  std::shared_ptr<NavMeshData> FromBaked(const NavGeometry& boxes) const;
+
   NavMeshBuildSettings settings_;
   std::optional<std::uint32_t> walkableLayers_;
   std::uint32_t obstacleLayers_ = 0xFFFFFFFFu;
   CollectObjects collect_ = CollectObjects::All;
+  std::shared_ptr<const BakedNavMesh> baked_;
   bool built_ = false;
   std::shared_ptr<NavMeshData> data_;
 };

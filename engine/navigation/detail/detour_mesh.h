@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <DetourNavMesh.h>
@@ -34,8 +35,9 @@ struct NavCorridor {
 
 class DetourMesh {
  public:
-  // Takes ownership of Detour tile data (from dtCreateNavMeshData); null when Detour rejects it.
-  static std::unique_ptr<DetourMesh> FromData(unsigned char* data, int size);
+  // The mesh of a copy of Detour tile data (as dtCreateNavMeshData made it); null when the tile
+  // is not whole (its header's counts and its size disagree) or Detour rejects it.
+  static std::unique_ptr<DetourMesh> FromTile(std::span<const unsigned char> tile);
   ~DetourMesh();
   DetourMesh(const DetourMesh&) = delete;
   DetourMesh& operator=(const DetourMesh&) = delete;

@@ -1,11 +1,17 @@
+#include <memory>
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "engine/navigation/baked_nav_mesh.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/engine/navigation/nav_test_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -123,6 +129,107 @@ TEST_F(SurfaceTest, AMapMadeFromAPrefabCarriesItsMeshAndAgents) {
   ASSERT_TRUE(bot->isOnNavMesh());
   EXPECT_TRUE(bot->SetDestination(glm::vec3(106.0f, 0.0f, 0.0f)));
   EXPECT_GT(bot->remainingDistance(), 9.0f) << "around the pillar";
+}
+
+// A surface over the scene's boxes, given `baked` before it is first enabled.
+Ref<NavMeshSurface> BakedSurface(std::shared_ptr<const engine::BakedNavMesh> baked) {
+  auto object = GameObject::Create("navigation");
+  object->SetActive(false);
+  auto surface = object->AddComponent<NavMeshSurface>();
+  surface->set_bakedNavMesh(std::move(baked));
+  object->SetActive(true);
+  return surface;
+}
+
+// What a surface over the scene's boxes bakes.
+std::optional<engine::BakedNavMesh> BakeOfTheScene() {
+  auto baker = GameObject::Create("baker");
+  baker->SetActive(false);
+  auto baked = baker->AddComponent<NavMeshSurface>()->Bake();
+  engine::DestroyImmediate(baker);
+  return baked;
+}
+
+TEST_F(SurfaceTest, ABakedMeshOfWhatTheSurfaceCollectsIsTakenInsteadOfABuild) {
+  Ground(20.0f);
+  auto pillar = Box("pillar", glm::vec3(2.0f, 1.0f, 0.0f), glm::vec3(2.0f));
+  const auto withPillar = BakeOfTheScene();
+  pillar->SetActive(false);
+  const auto withoutPillar = BakeOfTheScene();
+  ASSERT_TRUE(withPillar && withoutPillar);
+  EXPECT_NE(withPillar->tile, withoutPillar->tile);
+  // The pillar's mesh under the fingerprint of the room without it: only a surface that takes
+  // the baked tile shows the pillar.
+  auto forged = std::make_shared<const engine::BakedNavMesh>(
+      engine::BakedNavMesh{withoutPillar->inputFingerprint, withPillar->tile});
+  testing_support::LogCapture log;
+  auto surface = BakedSurface(forged);
+  ASSERT_EQ(engine::NavMesh::current(), surface->navMeshData());
+  EXPECT_FALSE(OnMesh(glm::vec3(2.0f, 0.0f, 0.0f)));
+  EXPECT_TRUE(log.lines().empty());
+  auto copy = engine::Instantiate(surface->gameObject());
+  EXPECT_EQ(copy->GetComponent<NavMeshSurface>()->bakedNavMesh(), forged) << "a copy keeps the baked mesh";
+}
+
+TEST_F(SurfaceTest, ABakedSurfacesMeshAnswersQueriesAsTheBuiltOne) {
+  Ground(20.0f);
+  Box("pillar", glm::vec3(2.0f, 1.0f, 0.0f), glm::vec3(2.0f));
+  Box("wall", glm::vec3(-4.0f, 1.0f, 3.0f), glm::vec3(1.0f, 2.0f, 8.0f))
+      ->transform()
+      .set_rotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+  const auto built = GameObject::Create("built")->AddComponent<NavMeshSurface>()->navMeshData();
+  const auto baked = BakeOfTheScene();
+  ASSERT_TRUE(built && baked);
+  testing_support::LogCapture log;
+  const auto mesh = BakedSurface(std::make_shared<const engine::BakedNavMesh>(*baked))->navMeshData();
+  ASSERT_TRUE(mesh);
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(mesh->polygonCount(), built->polygonCount());
+  for (float x = -9.0f; x <= 9.0f; x += 1.5f) {
+    for (float z = -9.0f; z <= 9.0f; z += 1.5f) {
+      const glm::vec3 point(x, 0.5f, z);
+      const auto a = mesh->SamplePosition(point, 2.0f);
+      const auto b = built->SamplePosition(point, 2.0f);
+      ASSERT_EQ(a.has_value(), b.has_value()) << x << ", " << z;
+      if (a) EXPECT_EQ(a->position, b->position) << x << ", " << z;
+      const auto pathA = mesh->CalculatePath(glm::vec3(8.0f, 0.0f, -8.0f), point);
+      const auto pathB = built->CalculatePath(glm::vec3(8.0f, 0.0f, -8.0f), point);
+      EXPECT_EQ(pathA.status, pathB.status);
+      EXPECT_EQ(pathA.corners, pathB.corners) << x << ", " << z;
+    }
+  }
+}
+
+TEST_F(SurfaceTest, AStaleOrRejectedBakedMeshIsBuiltInsteadWithOneWarning) {
+  Ground(20.0f);
+  auto pillar = Box("pillar", glm::vec3(2.0f, 1.0f, 0.0f), glm::vec3(2.0f));
+  const auto baked = BakeOfTheScene();
+  ASSERT_TRUE(baked);
+  auto cut = *baked;
+  cut.tile.resize(cut.tile.size() - 4);
+  struct Case {
+    const char* what;
+    engine::BakedNavMesh baked;
+    float pillarAt;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"the pillar moved since", *baked, -2.0f, "the baked mesh was made from other colliders or settings"},
+      {"a cut tile", cut, 2.0f, "Detour rejects the baked mesh"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pillar->transform().set_position(glm::vec3(c.pillarAt, 1.0f, 0.0f));
+    testing_support::LogCapture log;
+    auto surface = BakedSurface(std::make_shared<const engine::BakedNavMesh>(c.baked));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning).front(),
+              std::string("Navigation mesh of navigation: ") + c.warning + "; it is built instead.");
+    ASSERT_EQ(engine::NavMesh::current(), surface->navMeshData());
+    EXPECT_FALSE(OnMesh(glm::vec3(c.pillarAt, 0.0f, 0.0f))) << "where the pillar is now";
+    EXPECT_TRUE(OnMesh(glm::vec3(-c.pillarAt, 0.0f, 0.0f)));
+    engine::DestroyImmediate(surface->gameObject());
+  }
 }
 
 class EnterCounter : public engine::Component {

@@ -65,11 +65,14 @@ ArenaMap ArenaMap::Parse(std::string_view text) {
 ArenaMap ArenaMap::Load(std::string_view path) {
   const auto text = engine::Resources::LoadText(path);
   if (!text) throw FormatError("no map resource " + std::string(path));
+  ArenaMap map;
   try {
-    return Parse(*text);
+    map = Parse(*text);
   } catch (const FormatError& error) {
     throw FormatError(std::string(path) + ": " + error.what());
   }
+  map.bakedNavMesh = engine::BakedNavMesh::Load(engine::Resources::Root() / (std::string(path) + BakedNavMeshExtension));
+  return map;
 }
 
 std::string ArenaMaps::Path(int mapIndex) { return "Maps/Arena" + std::to_string(mapIndex); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -8,11 +9,14 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/navigation/baked_nav_mesh.h"
+
 namespace Gameplay::Level {
 
 // An arena map as data (assets/Maps/ArenaN.json): a floor centred on the origin with its top at
 // height 0, walls of `wallHeight` around its edges, box obstacles standing on it, the spawn
-// points, the circles where crystals are scattered and the places where power-ups appear.
+// points, the circles where crystals are scattered and the places where power-ups appear; and
+// the navigation mesh baked from it (assets/Maps/ArenaN.navmesh, made by bake_navmeshes).
 struct ArenaMap {
   struct Box {
     glm::vec3 center{0.0f};
@@ -31,10 +35,16 @@ struct ArenaMap {
   std::vector<glm::vec3> spawnPoints;
   std::vector<CrystalScatter> crystalScatterers;
   std::vector<glm::vec3> itemPlaces;
+  // None when the map has no baked mesh that can be read: its mesh is built when it loads.
+  std::shared_ptr<const engine::BakedNavMesh> bakedNavMesh;
 
-  // Reads a map's text; throws FormatError naming what is missing or malformed.
+  // The baked mesh's file beside the map's text.
+  static constexpr const char* BakedNavMeshExtension = ".navmesh";
+
+  // Reads a map's text (without a baked mesh); throws FormatError naming what is missing or
+  // malformed.
   static ArenaMap Parse(std::string_view json);
-  // The map resource at `path` (without extension) under the assets.
+  // The map resource at `path` (without extension) under the assets, with its baked mesh.
   static ArenaMap Load(std::string_view path);
 
   class FormatError : public std::runtime_error {

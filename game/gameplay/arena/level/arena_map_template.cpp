@@ -88,13 +88,24 @@ void AddItemPlaces(const ArenaMap& map, const Ref<Transform>& root) {
 engine::Prefab ArenaMapTemplate::Map(ArenaMap map) {
   return engine::Prefab("Arena_" + map.name, [map = std::move(map)](const Ref<Transform>& parent) {
     auto root = GameObject::Create("Arena_" + map.name, parent);
-    root->AddComponent<engine::NavMeshSurface>()->set_collectObjects(engine::NavMeshSurface::CollectObjects::Children);
+    auto surface = root->AddComponent<engine::NavMeshSurface>();
+    surface->set_collectObjects(engine::NavMeshSurface::CollectObjects::Children);
+    surface->set_bakedNavMesh(map.bakedNavMesh);
     AddGround(map, root->transformRef());
     AddSpawnPoints(map, root->transformRef());
     AddCrystals(map, root->transformRef());
     AddItemPlaces(map, root->transformRef());
     return root;
   });
+}
+
+std::optional<engine::BakedNavMesh> ArenaMapTemplate::BakeNavMesh(const ArenaMap& map) {
+  ArenaMap unbaked = map;
+  unbaked.bakedNavMesh = nullptr;
+  auto root = engine::Instantiate(Map(std::move(unbaked)));
+  auto baked = root->GetComponent<engine::NavMeshSurface>()->Bake();
+  engine::DestroyImmediate(root);
+  return baked;
 }
 
 }  // namespace Gameplay::Level
