@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -134,10 +136,28 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 }
 
 std::shared_ptr<const SpriteAtlas> Resources::LoadSpriteAtlas(std::string_view path) {
+  // Atlases are immutable: the screens' templates ask for the same few again and again, and
+  // share one copy for as long as the manifest reads the same.
+  struct Read {
+    std::string manifest;
+    std::shared_ptr<const SpriteAtlas> atlas;
+  };
+  static std::mutex guard;
+  static std::unordered_map<std::string, Read> read;
+
   const fs::path file = FileFor(path, ".atlas.json");
   auto text = ReadFile(file);
   if (!text) return nullptr;
-  return ReadSpriteAtlas(LastSegment(path), *text, file.string());
+  const std::lock_guard lock(guard);
+  auto known = read.find(file.string());
+  if (known != read.end() && known->second.manifest == *text) return known->second.atlas;
+  auto atlas = ReadSpriteAtlas(LastSegment(path), *text, file.string());
+  if (atlas) {
+    read.insert_or_assign(file.string(), Read{std::move(*text), atlas});
+  } else if (known != read.end()) {
+    read.erase(known);
+  }
+  return atlas;
 }
 
 std::shared_ptr<const SpriteAtlas> Resources::ReadSpriteAtlas(std::string_view name, std::string_view manifest,

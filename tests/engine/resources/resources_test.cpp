@@ -90,6 +90,26 @@ TEST_F(ResourcesTest, SpriteAtlasGivesSpritesByNameWithTheirNativeSize) {
   EXPECT_EQ(atlas->GetSprite(""), nullptr);
 }
 
+TEST_F(ResourcesTest, AnAtlasIsReadAgainOnlyWhenItsManifestChanged) {
+  assets_.Write("Atlas/Icons.atlas.json", R"({"sprites":[{"name":"a","width":1,"height":2}]})");
+  const auto first = Resources::LoadSpriteAtlas("Atlas/Icons");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Resources::LoadSpriteAtlas("Atlas/Icons"), first);
+
+  assets_.Write("Atlas/Icons.atlas.json", R"({"sprites":[{"name":"a","width":3,"height":2}]})");
+  const auto changed = Resources::LoadSpriteAtlas("Atlas/Icons");
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(changed->GetSprite("a")->width, 3.0f);
+  EXPECT_EQ(first->GetSprite("a")->width, 1.0f);
+
+  log_.Clear();
+  assets_.Write("Atlas/Icons.atlas.json", "not json");
+  EXPECT_EQ(Resources::LoadSpriteAtlas("Atlas/Icons"), nullptr);
+  EXPECT_EQ(log_.Count("is not a sprite atlas"), 1);
+  std::filesystem::remove(assets_.path() / "Atlas/Icons.atlas.json");
+  EXPECT_EQ(Resources::LoadSpriteAtlas("Atlas/Icons"), nullptr);
+}
+
 TEST_F(ResourcesTest, AManifestOfTheWrongFormGivesNoneAndAWarning) {
   const char* const atlases[] = {
       "not json", "[]", "{}", R"({"sprites":{}})", R"({"sprites":[1]})", R"({"sprites":[{"width":1,"height":1}]})",
