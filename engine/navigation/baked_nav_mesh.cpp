@@ -60,13 +60,17 @@ std::optional<BakedNavMesh> BakedNavMesh::FromBytes(std::span<const unsigned cha
 }
 
 std::shared_ptr<const BakedNavMesh> BakedNavMesh::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
     Reject(file.string(), "no such file");
     return nullptr;
   }
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in.tellg();
+  std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (size < 0 || !in) {
     Reject(file.string(), "cannot be read");
     return nullptr;
   }

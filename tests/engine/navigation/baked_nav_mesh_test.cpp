@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,12 +81,15 @@ TEST(BakedNavMesh, ABadFileIsRefusedWithOneWarningNamingItAndWhy) {
   }
 }
 
-TEST(BakedNavMesh, AMissingFileIsNoneWithOneWarning) {
+TEST(BakedNavMesh, AMissingFileOrAFolderInItsPlaceIsNoneWithOneWarning) {
   testing_support::TempDir dir;
-  testing_support::LogCapture log;
-  EXPECT_FALSE(BakedNavMesh::Load(dir.path() / "Missing.navmesh"));
-  ASSERT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
-  EXPECT_TRUE(log.Contains("Missing.navmesh: no such file"));
+  std::filesystem::create_directory(dir.path() / "Folder.navmesh");
+  for (const char* name : {"Missing.navmesh", "Folder.navmesh"}) {
+    testing_support::LogCapture log;
+    EXPECT_FALSE(BakedNavMesh::Load(dir.path() / name));
+    ASSERT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(log.Contains(std::string(name) + ": no such file"));
+  }
 }
 
 TEST(BakedNavMesh, DetourTileDataWhoseCountsDisagreeWithItsSizeIsRefused) {
