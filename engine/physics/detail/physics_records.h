@@ -59,7 +59,6 @@ struct ColliderRecord : Entry {
   GameObject* object = nullptr;
   BodyRecord* body = nullptr;
   std::uint64_t order = 0;   // the collider's creation order
-  std::uint64_t serial = 0;  // unique per stay in the world
   Collider* collider = nullptr;
   Ref<Collider> ref;  // the same, for handing out
   const Transform* transform = nullptr;  // the object's

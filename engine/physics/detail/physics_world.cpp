@@ -105,7 +105,6 @@ void PhysicsWorld::Register(Collider& collider) {
   record->object = &collider.owner();
   record->transform = &collider.owner().transform();
   record->order = collider.InstanceId();
-  record->serial = nextSerial_++;
   record->controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
   collider.record_ = record.get();
   collider.world_ = this;
@@ -427,8 +426,8 @@ void PhysicsWorld::WriteBackDynamicBodies() {
 void PhysicsWorld::DispatchTriggers() {
   overlaps_.clear();
   scene_.CollectTriggerOverlaps(overlaps_);
-  const auto events = triggers_.Update(overlaps_, layers_);
-  for (const auto& event : events) TriggerDispatch::Deliver(event);
+  for (const auto& event : triggers_.Update(overlaps_, layers_)) TriggerDispatch::Deliver(event);
+  triggers_.Delivered();
 }
 
 }  // namespace engine

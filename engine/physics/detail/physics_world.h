@@ -117,7 +117,6 @@ class PhysicsWorld final : public RuntimeModule {
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // in registration order
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::unordered_map<const GameObject*, BodyRecord*> bodyByObject_;
-  std::uint64_t nextSerial_ = 1;
   std::uint64_t bodiesGeneration_ = 1;  // changes as bodies join and leave
   std::uint64_t layersSeen_ = 0;        // the layer matrix's generation at the last catch-up
   std::vector<ColliderRecord*> relayered_;  // built colliders whose object changed layer

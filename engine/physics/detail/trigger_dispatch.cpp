@@ -40,11 +40,11 @@ Callback CallbackOf(TriggerPhase phase) {
 }  // namespace
 
 bool TriggerDispatch::StillCurrent(const TriggerEvent& event) {
-  auto current = [](const Ref<Collider>& collider, std::uint64_t serial) {
-    return collider && !collider->destroyPending_ && collider->record_ != nullptr &&
-           collider->record_->serial == serial;
+  // A record lives while its collider is in the world: the collider is readable through it.
+  auto current = [](const physics_detail::ColliderRecord* record) {
+    return record != nullptr && !record->collider->IsDestroyed() && !record->collider->destroyPending_;
   };
-  return current(event.first, event.firstSerial) && current(event.second, event.secondSerial);
+  return current(event.first) && current(event.second);
 }
 
 void TriggerDispatch::Deliver(const TriggerEvent& event) {
@@ -54,8 +54,8 @@ void TriggerDispatch::Deliver(const TriggerEvent& event) {
     if (record.body == nullptr || record.body->object == record.object) return nullptr;
     return record.body->object;
   };
-  const physics_detail::ColliderRecord& first = *event.first.get()->record_;
-  const physics_detail::ColliderRecord& second = *event.second.get()->record_;
+  const physics_detail::ColliderRecord& first = *event.first;
+  const physics_detail::ColliderRecord& second = *event.second;
   GameObject* firstObject = first.object;
   GameObject* secondObject = second.object;
   GameObject* firstBody = bodyObject(first);
@@ -64,19 +64,21 @@ void TriggerDispatch::Deliver(const TriggerEvent& event) {
   const Callback callback = CallbackOf(event.phase);
   auto listens = [callback](const GameObject* object) { return object != nullptr && Has(object->callbacks(), callback); };
   if (!listens(firstObject) && !listens(firstBody) && !listens(secondObject) && !listens(secondBody)) return;
-  SendTo(firstObject, event.phase, event.second, event);
-  SendTo(firstBody, event.phase, event.second, event);
-  SendTo(secondObject, event.phase, event.first, event);
-  SendTo(secondBody, event.phase, event.first, event);
+  SendTo(firstObject, true, event);
+  SendTo(firstBody, true, event);
+  SendTo(secondObject, false, event);
+  SendTo(secondBody, false, event);
 }
 
-void TriggerDispatch::SendTo(GameObject* object, TriggerPhase phase, const Ref<Collider>& other,
-                             const TriggerEvent& event) {
+void TriggerDispatch::SendTo(GameObject* object, bool firstSide, const TriggerEvent& event) {
+  const TriggerPhase phase = event.phase;
   const Callback callback = CallbackOf(phase);
   if (object == nullptr || !Has(object->callbacks(), callback) || !StillCurrent(event) || !object->activeInHierarchy()) {
     return;
   }
   auto keep = object->shared_from_this();
+  // Held here: a callback may take the collider out of the world, and its record with it.
+  const Ref<Collider> other = (firstSide ? event.second : event.first)->ref;
   const auto& components = object->components();
   std::size_t next = 0;
   while (next < components.size()) {

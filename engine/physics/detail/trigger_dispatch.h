@@ -20,8 +20,9 @@ class TriggerDispatch {
 
  private:
   static bool StillCurrent(const physics_detail::TriggerEvent& event);
-  static void SendTo(GameObject* object, physics_detail::TriggerPhase phase, const Ref<Collider>& other,
-                     const physics_detail::TriggerEvent& event);
+  // To `object` on the side of the event's first collider, or of its second; the other one is
+  // named to the callbacks.
+  static void SendTo(GameObject* object, bool firstSide, const physics_detail::TriggerEvent& event);
   static void Call(Component& component, physics_detail::TriggerPhase phase, const Ref<Collider>& other);
 };
 

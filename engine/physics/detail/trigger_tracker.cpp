@@ -20,24 +20,27 @@ bool Interact(const Pair& pair, const LayerCollisionMatrix& layers) {
   return !layers.Ignores(pair.first->object->layer(), pair.second->object->layer());
 }
 
-TriggerEvent MakeEvent(TriggerPhase phase, const Pair& pair) {
-  return {phase, pair.first->ref, pair.second->ref, pair.first->serial, pair.second->serial};
-}
+TriggerEvent MakeEvent(TriggerPhase phase, const Pair& pair) { return {phase, pair.first, pair.second}; }
 
 }  // namespace
 
-std::vector<TriggerEvent> TriggerTracker::Update(const std::vector<Overlap>& overlaps,
-                                                 const LayerCollisionMatrix& layers) {
+const std::vector<TriggerEvent>& TriggerTracker::Update(const std::vector<Overlap>& overlaps,
+                                                        const LayerCollisionMatrix& layers) {
   std::vector<Pair>& now = now_;
   now.clear();
   for (const auto& [a, b] : overlaps) {
-    now.push_back(a->order < b->order ? Pair{a->order, b->order, a, b} : Pair{b->order, a->order, b, a});
+    const Pair pair = a->order < b->order ? Pair{a->order, b->order, a, b} : Pair{b->order, a->order, b, a};
+    // A manifold's points follow each other: most repeats go here, before the sort.
+    if (now.empty() || !SameKey(now.back(), pair)) now.push_back(pair);
   }
   std::sort(now.begin(), now.end(), [](const Pair& a, const Pair& b) { return Before(a, b); });
   now.erase(std::unique(now.begin(), now.end(), SameKey), now.end());
 
-  std::vector<TriggerEvent> events;
-  events.reserve(now.size() + pairs_.size());
+  if (depth_ == delivering_.size()) delivering_.emplace_back();
+  std::vector<TriggerEvent>& events = delivering_[depth_++];
+  events.clear();
+  // The index changes only with the pairs: an enter kept or an end.
+  bool pairsChanged = false;
   std::vector<Pair>& kept = kept_;
   kept.clear();
   auto known = pairs_.begin();
@@ -52,19 +55,23 @@ std::vector<TriggerEvent> TriggerTracker::Update(const std::vector<Overlap>& ove
       ++current;
     } else if (takeKnown) {  // separated
       if (Interact(*known, layers)) events.push_back(MakeEvent(TriggerPhase::Exit, *known));
+      pairsChanged = true;
       ++known;
     } else {  // new
       if (Interact(*current, layers)) {
         events.push_back(MakeEvent(TriggerPhase::Enter, *current));
         kept.push_back(*current);
+        pairsChanged = true;
       }
       ++current;
     }
   }
   pairs_.swap(kept);
-  Reindex();
+  if (pairsChanged) Reindex();
   return events;
 }
+
+void TriggerTracker::Delivered() { delivering_[--depth_].clear(); }
 
 std::size_t TriggerTracker::SlotOf(std::uint64_t firstOrder, std::uint64_t secondOrder, std::size_t mask) {
   const std::uint64_t mixed = (firstOrder * 0x9E3779B97F4A7C15ull) ^ (secondOrder * 0xC2B2AE3D27D4EB4Full);
@@ -98,6 +105,11 @@ bool TriggerTracker::Tracks(const ColliderRecord& a, const ColliderRecord& b) co
 void TriggerTracker::Forget(const ColliderRecord& record) {
   if (std::erase_if(pairs_, [&](const Pair& pair) { return pair.first == &record || pair.second == &record; }) != 0) {
     Reindex();
+  }
+  for (std::size_t list = 0; list < depth_; ++list) {
+    for (TriggerEvent& event : delivering_[list]) {
+      if (event.first == &record || event.second == &record) event.first = event.second = nullptr;
+    }
   }
 }
 

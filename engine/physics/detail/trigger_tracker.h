@@ -4,6 +4,7 @@
 // engine/physics.
 
 #include <cstdint>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -15,14 +16,12 @@ namespace engine::physics_detail {
 
 enum class TriggerPhase { Enter, Stay, Exit };
 
-// One event for a pair, `first` the earlier created collider. The serials tell whether both
-// are still in the world as they were when the event was made.
+// One event for a pair, `first` the earlier created collider. Both are emptied once either
+// collider leaves the world (its record goes then), so a set pair is as it was when made.
 struct TriggerEvent {
   TriggerPhase phase;
-  Ref<Collider> first;
-  Ref<Collider> second;
-  std::uint64_t firstSerial;
-  std::uint64_t secondSerial;
+  ColliderRecord* first;
+  ColliderRecord* second;
 };
 
 // A pair begins (enter) when it overlaps on layers that interact, lasts (stay) while it
@@ -34,8 +33,10 @@ class TriggerTracker {
   using Overlap = std::pair<ColliderRecord*, ColliderRecord*>;
 
   // This step's overlaps in any order, repeats allowed; returns the events in creation order
-  // of the pairs.
-  std::vector<TriggerEvent> Update(const std::vector<Overlap>& overlaps, const LayerCollisionMatrix& layers);
+  // of the pairs. The list holds until Delivered (steps taken meanwhile keep lists of their own).
+  const std::vector<TriggerEvent>& Update(const std::vector<Overlap>& overlaps, const LayerCollisionMatrix& layers);
+  void Delivered();
+  // Drops the collider's pairs, and empties the events for it still to be delivered.
   void Forget(const ColliderRecord& record);
   // Whether the pair began and has not ended (ignored by its layers now or not).
   bool Tracks(const ColliderRecord& a, const ColliderRecord& b) const;
@@ -61,6 +62,10 @@ class TriggerTracker {
   std::vector<Pair> pairs_;  // sorted by key
   std::vector<Key> index_;
   std::vector<Pair> now_, kept_;  // Update's own, kept for their room
+  // The event lists being delivered, the innermost step's last; a deque, so that a step taken
+  // during delivery leaves the outer lists where they are. Kept for their room.
+  std::deque<std::vector<TriggerEvent>> delivering_;
+  std::size_t depth_ = 0;
 };
 
 }  // namespace engine::physics_detail

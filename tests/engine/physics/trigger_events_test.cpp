@@ -1,4 +1,6 @@
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/engine/physics/physics_test_support.h"
 #include "tests/support/log_capture.h"
@@ -262,6 +264,72 @@ TEST_F(TriggerEventsTest, EventsForAColliderSwitchedOffDuringDispatchAreDropped)
   second->SetActive(true);
   Step();
   EXPECT_EQ(Take(), (Lines{"mover stay first", "mover enter second", "second enter mover"}));
+}
+
+// Runs an action once, at the first enter its object hears.
+class OnFirstEnter : public engine::Component {
+ public:
+  explicit OnFirstEnter(std::function<void()> action) : action_(std::move(action)) {}
+
+ protected:
+  void OnTriggerEnter(const Ref<Collider>&) override {
+    if (action_) std::exchange(action_, nullptr)();
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+TEST_F(TriggerEventsTest, EventsForAColliderTakenOutOfTheWorldDuringDispatchAreDropped) {
+  struct Case {
+    const char* name;
+    void (*takeOut)(const Ref<GameObject>& second);
+    Lines nextStep;
+  };
+  const Case cases[] = {
+      {"collider disabled",
+       [](const Ref<GameObject>& second) { second->GetComponent<BoxCollider>()->set_enabled(false); },
+       {"mover stay first"}},
+      {"collider disabled and enabled again",
+       [](const Ref<GameObject>& second) {
+         second->GetComponent<BoxCollider>()->set_enabled(false);
+         second->GetComponent<BoxCollider>()->set_enabled(true);
+       },
+       {"mover stay first", "mover enter second", "second enter mover"}},
+      {"object destroyed at once", [](const Ref<GameObject>& second) { engine::DestroyImmediate(second); },
+       {"mover stay first"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mover = Mover("mover", {0, 0, 0});
+    auto first = Box("first", {0, 0, 0}, {2, 2, 2}, true);
+    auto second = Box("second", {0, 0, 0}, {2, 2, 2}, true);
+    Listen(mover);
+    Listen(second);
+    mover->AddComponent<OnFirstEnter>([&c, second] { c.takeOut(second); });
+    Step();
+    // Taken out by the first pair's event: the mover's pair with it is not heard, now or later.
+    EXPECT_EQ(Take(), Lines{"mover enter first"});
+    Step();
+    EXPECT_EQ(Take(), c.nextStep);
+    for (const auto& object : {mover, first, second}) {
+      if (object) engine::DestroyImmediate(object);
+    }
+  }
+}
+
+TEST_F(TriggerEventsTest, AStepTakenByACallbackLeavesTheEventsStillToBeDelivered) {
+  auto zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
+  Listen(zone);
+  zone->AddComponent<OnFirstEnter>([] { engine::Physics::Simulate(kStep); });
+  auto near = Mover("near", {0, 0, 0});
+  auto far = Mover("far", {1, 0, 0});
+  Step();
+  // The inner step finds both pairs begun; the outer one goes on with the second enter.
+  EXPECT_EQ(Take(), (Lines{"zone enter near", "zone stay near", "zone stay far", "zone enter far"}));
+  far->SetActive(false);
+  Step();
+  EXPECT_EQ(Take(), Lines{"zone stay near"});
 }
 
 TEST_F(TriggerEventsTest, ACompoundReportsToTheBodysObjectAndNamesTheChildCollider) {
