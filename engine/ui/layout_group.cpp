@@ -16,6 +16,12 @@ std::vector<Ref<RectTransform>> LayoutGroup::Elements() const {
   return elements;
 }
 
+void LayoutGroup::LateUpdate() {
+  const auto* self = dynamic_cast<const RectTransform*>(&transform());
+  if (self == nullptr || Settled(self->rect())) return;
+  Arrange();
+}
+
 void LayoutGroup::Arrange() {
   const auto self = owner().transformRef().As<RectTransform>();
   if (!self) return;
@@ -34,6 +40,48 @@ void LayoutGroup::Arrange() {
     if (element->anchoredPositionWithin(area) != slot.position) element->set_anchoredPosition(slot.position);
     next = glm::abs(slot.position) + size + glm::vec2(spacing());
   }
+  Remember(area);
+}
+
+void LayoutGroup::Remember(const Rect& area) {
+  arrangedArea_ = area;
+  placed_.clear();
+  const Transform& self = transform();
+  for (int i = 0; i < self.childCount(); ++i) {
+    Ref<Transform> child = self.GetChild(i);
+    const auto* element = dynamic_cast<const RectTransform*>(child.get());
+    Placed placed{std::move(child), element, false, {}, {}, {}, {}, {}};
+    placed.active = placed.child->owner().activeSelf();
+    if (element != nullptr) {
+      placed.anchorMin = element->anchorMin();
+      placed.anchorMax = element->anchorMax();
+      placed.pivot = element->pivot();
+      placed.sizeDelta = element->sizeDelta();
+      placed.position = glm::vec2(element->localPosition());
+    }
+    placed_.push_back(std::move(placed));
+  }
+  settled_ = true;
+}
+
+bool LayoutGroup::Settled(const Rect& area) const {
+  if (!settled_ || area != arrangedArea_) return false;
+  const Transform& self = transform();
+  if (self.childCount() != static_cast<int>(placed_.size())) return false;
+  for (int i = 0; i < self.childCount(); ++i) {
+    const Placed& placed = placed_[static_cast<std::size_t>(i)];
+    if (self.GetChild(i).get() != placed.child.get()) return false;
+    if (placed.child->owner().activeSelf() != placed.active) return false;
+    // A hidden child or one that is not an element is not placed: only its place in the order counts.
+    if (!placed.active || placed.element == nullptr) continue;
+    const RectTransform& element = *placed.element;
+    if (element.anchorMin() != placed.anchorMin || element.anchorMax() != placed.anchorMax ||
+        element.pivot() != placed.pivot || element.sizeDelta() != placed.sizeDelta ||
+        glm::vec2(element.localPosition()) != placed.position) {
+      return false;
+    }
+  }
+  return true;
 }
 
 glm::vec2 LayoutGroup::SizeOf(const RectTransform& element) const { return element.sizeDelta(); }

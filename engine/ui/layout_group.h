@@ -12,13 +12,18 @@ namespace engine {
 
 class RectTransform;
 
-// Lays its active children out in sibling order, `spacing` apart, once a frame after Update:
-// each child is anchored and placed within the group's rectangle; children that do not fit run
-// past its edge (there is no scrolling).
+// Lays its active children out in sibling order, `spacing` apart, after Update: each child is
+// anchored and placed within the group's rectangle; children that do not fit run past its edge
+// (there is no scrolling). A frame arranges again only when something the arrangement reads is
+// not as the last arrangement left it: the group's rectangle or settings, the children (added,
+// removed, reordered, shown or hidden), or a child's anchors, pivot, size or place.
 class LayoutGroup : public Component {
  public:
   float spacing() const { return spacing_; }
-  void set_spacing(float spacing) { spacing_ = spacing; }
+  void set_spacing(float spacing) {
+    spacing_ = spacing;
+    SettingsChanged();
+  }
 
   // Active RectTransform children in sibling order.
   std::vector<Ref<RectTransform>> Elements() const;
@@ -26,7 +31,9 @@ class LayoutGroup : public Component {
   void Arrange();
 
  protected:
-  void LateUpdate() override { Arrange(); }
+  void LateUpdate() override;
+  // A setting the slots or sizes depend on changed: the next frame arranges.
+  void SettingsChanged() { settled_ = false; }
   // Where element `index` goes in the group's rectangle `area`: its anchor (and pivot), and its
   // offset from that corner.
   struct Slot {
@@ -38,7 +45,23 @@ class LayoutGroup : public Component {
   virtual glm::vec2 SizeOf(const RectTransform& element) const;
 
  private:
+  // A child as the last arrangement left it (a child that is not shown or not a RectTransform
+  // only holds its place in the order).
+  struct Placed {
+    Ref<Transform> child;  // kept, so that no other object can take its address
+    const RectTransform* element;
+    bool active;
+    glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, position;
+  };
+  // Takes down the group's rectangle and every child as the arrangement left them.
+  void Remember(const Rect& area);
+  // Whether the group's rectangle and every child are as the last arrangement left them.
+  bool Settled(const Rect& area) const;
+
   float spacing_ = 0.0f;
+  bool settled_ = false;
+  Rect arrangedArea_{};
+  std::vector<Placed> placed_;
 };
 
 // Left to right, centred vertically.
@@ -57,10 +80,16 @@ class VerticalLayoutGroup : public LayoutGroup {
 class GridLayoutGroup : public LayoutGroup {
  public:
   glm::vec2 cellSize() const { return cellSize_; }
-  void set_cellSize(glm::vec2 size) { cellSize_ = size; }
+  void set_cellSize(glm::vec2 size) {
+    cellSize_ = size;
+    SettingsChanged();
+  }
   // Cells per row; 0 fits as many as the width allows.
   int columns() const { return columns_; }
-  void set_columns(int columns) { columns_ = columns; }
+  void set_columns(int columns) {
+    columns_ = columns;
+    SettingsChanged();
+  }
 
  protected:
   Slot SlotOf(int index, glm::vec2 next, const Rect& area) const override;

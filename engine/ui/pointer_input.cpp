@@ -31,19 +31,6 @@ PointerHandler* AsHandler(const Ref<Component>& component) {
   return component ? detail::CastPointer<PointerHandler>(*component) : nullptr;
 }
 
-// The objects of the active root overlay canvases in drawing order (bottom first).
-std::vector<GameObject*> DrawOrder() {
-  std::vector<GameObject*> objects;
-  auto visit = [&](auto& self, GameObject& object) -> void {
-    if (!object.activeInHierarchy()) return;
-    objects.push_back(&object);
-    Transform& transform = object.transform();
-    for (int i = 0; i < transform.childCount(); ++i) self(self, transform.GetChild(i)->owner());
-  };
-  for (Canvas* canvas : Canvas::RootOverlaysInDrawOrder()) visit(visit, canvas->owner());
-  return objects;
-}
-
 // Read off the object's components in place: these run for every element under every press.
 Ref<Component> EnabledHandler(const GameObject& object, bool observers) {
   for (const auto& component : object.components()) {
@@ -65,19 +52,33 @@ bool IsHitTarget(const GameObject& object) {
 
 PointerRoutes& Routes() { return Runtime::Current().GetModule<PointerRoutes>(); }
 
-// One look at the UI as it stands: its elements in drawing order, with what a hit test reads of
-// each worked out once, however many points are tested.
+// One look at the UI as it stands: the objects of the active root overlay canvases from the top
+// of the drawing down (the reverse of drawing order), gone over only as far as a search needs
+// them, with what a hit test reads of each worked out once, however many points are tested.
 class ScreenLook {
  public:
-  ScreenLook() : objects_(DrawOrder()), elements_(objects_.size()) {}
+  ScreenLook() : canvases_(Canvas::RootOverlaysInDrawOrder()), canvasesLeft_(canvases_.size()) {}
 
-  const std::vector<GameObject*>& objects() const { return objects_; }
+  // Whether there is an object `rank` places from the top (0: the topmost).
+  bool Reaches(std::size_t rank) {
+    while (objects_.size() <= rank) {
+      if (!TakeNext()) return false;
+    }
+    return true;
+  }
+  GameObject& At(std::size_t rank) const { return *objects_[rank]; }
+  // Goes over the rest of the look; the number of its objects.
+  std::size_t ReachAll() {
+    while (TakeNext()) {
+    }
+    return objects_.size();
+  }
 
-  bool Contains(std::size_t index, glm::vec2 point) {
-    Element& element = elements_[index];
+  bool Contains(std::size_t rank, glm::vec2 point) {
+    Element& element = elements_[rank];
     if (!element.placed) {
       element.placed = true;
-      if (const auto* rect = dynamic_cast<const RectTransform*>(&objects_[index]->transform())) {
+      if (const auto* rect = dynamic_cast<const RectTransform*>(&objects_[rank]->transform())) {
         element.area = rect->worldArea();
       }
     }
@@ -86,9 +87,9 @@ class ScreenLook {
 
   // The handler under the point: the topmost hit target's own or its nearest parent's.
   Ref<Component> HitTest(glm::vec2 point) {
-    for (std::size_t index = objects_.size(); index-- > 0;) {
-      if (!IsHitTargetAt(index) || !Contains(index, point)) continue;
-      for (Ref<GameObject> up = objects_[index]->Self(); up;
+    for (std::size_t rank = 0; Reaches(rank); ++rank) {
+      if (!IsHitTargetAt(rank) || !Contains(rank, point)) continue;
+      for (Ref<GameObject> up = objects_[rank]->Self(); up;
            up = up->transform().parent() ? up->transform().parent()->gameObject() : Ref<GameObject>()) {
         if (auto handler = EnabledHandler(*up, false)) return handler;
       }
@@ -103,13 +104,46 @@ class ScreenLook {
     bool placed = false;
     std::optional<RectTransform::WorldArea> area;
   };
+  // An object whose children from `nextChild` down are still to be gone over.
+  struct Open {
+    GameObject* object;
+    int nextChild;
+  };
 
-  bool IsHitTargetAt(std::size_t index) {
-    Element& element = elements_[index];
-    if (!element.hitTarget) element.hitTarget = IsHitTarget(*objects_[index]);
+  // Drawing order is each object before its children, in order, canvas after canvas; read from
+  // the top, an object comes after its children, last child first. Inactive subtrees are not drawn.
+  bool TakeNext() {
+    for (;;) {
+      if (open_.empty()) {
+        if (canvasesLeft_ == 0) return false;
+        OpenIfShown(canvases_[--canvasesLeft_]->owner());
+        continue;
+      }
+      Open& top = open_.back();
+      if (top.nextChild >= 0) {
+        GameObject& child = top.object->transform().GetChild(top.nextChild--)->owner();
+        OpenIfShown(child);
+        continue;
+      }
+      objects_.push_back(top.object);
+      elements_.emplace_back();
+      open_.pop_back();
+      return true;
+    }
+  }
+  void OpenIfShown(GameObject& object) {
+    if (object.activeInHierarchy()) open_.push_back({&object, object.transform().childCount() - 1});
+  }
+
+  bool IsHitTargetAt(std::size_t rank) {
+    Element& element = elements_[rank];
+    if (!element.hitTarget) element.hitTarget = IsHitTarget(*objects_[rank]);
     return *element.hitTarget;
   }
 
+  std::vector<Canvas*> canvases_;
+  std::size_t canvasesLeft_;
+  std::vector<Open> open_;
   std::vector<GameObject*> objects_;
   std::vector<Element> elements_;
 };
@@ -130,9 +164,10 @@ void PointerInput::Down(int pointerId, glm::vec2 screenPoint) {
   ScreenLook look;
   PointerRoutes::Route route;
   route.handler = look.HitTest(screenPoint);
-  for (std::size_t index = 0; index < look.objects().size(); ++index) {
-    auto observer = EnabledHandler(*look.objects()[index], true);
-    if (observer && look.Contains(index, screenPoint)) route.observers.push_back(observer);
+  // Gestures in drawing order: from the bottom of the look up.
+  for (std::size_t rank = look.ReachAll(); rank-- > 0;) {
+    auto observer = EnabledHandler(look.At(rank), true);
+    if (observer && look.Contains(rank, screenPoint)) route.observers.push_back(observer);
   }
   Routes().routes[pointerId] = route;
   PointerEvent event{pointerId, screenPoint};

@@ -175,6 +175,105 @@ TEST_F(WidgetsTest, LayoutGroupsPlaceTheirElementsOneAfterAnother) {
   EXPECT_EQ(Corners(*placed[8]), std::pair(top + glm::vec2(0.0f, -65.0f), top + glm::vec2(40.0f, -35.0f)));
 }
 
+// Every element's anchors, pivot, size and anchored position, in order.
+std::vector<std::vector<glm::vec2>> Placement(const engine::Transform& list) {
+  std::vector<std::vector<glm::vec2>> placement;
+  for (int i = 0; i < list.childCount(); ++i) {
+    const auto element = list.GetChild(i).As<engine::RectTransform>();
+    placement.push_back({element->anchorMin(), element->anchorMax(), element->pivot(), element->sizeDelta(),
+                         element->anchoredPosition()});
+  }
+  return placement;
+}
+
+// A change made after a group has arranged is arranged for on the next frame: the frame leaves
+// every element where an arrangement made then and there puts it.
+struct RearrangeCase {
+  const char* change;
+  void (*apply)(engine::Transform& list, engine::LayoutGroup& layout);
+};
+engine::RectTransform& ElementAt(engine::Transform& list, int index) {
+  return *list.GetChild(index).As<engine::RectTransform>();
+}
+const RearrangeCase kRearrangeCases[] = {
+    {"a hidden element shown", [](engine::Transform& list, engine::LayoutGroup&) {
+       ElementAt(list, 1).owner().SetActive(true);
+     }},
+    {"an element hidden", [](engine::Transform& list, engine::LayoutGroup&) { ElementAt(list, 0).owner().SetActive(false); }},
+    {"an element resized", [](engine::Transform& list, engine::LayoutGroup&) {
+       ElementAt(list, 0).set_sizeDelta({25.0f, 35.0f});
+     }},
+    {"an element moved by hand", [](engine::Transform& list, engine::LayoutGroup&) {
+       ElementAt(list, 2).set_anchoredPosition({7.0f, 9.0f});
+     }},
+    {"an element re-anchored", [](engine::Transform& list, engine::LayoutGroup&) {
+       ElementAt(list, 2).set_pivot({0.0f, 0.0f});
+     }},
+    {"an element reordered", [](engine::Transform& list, engine::LayoutGroup&) { ElementAt(list, 2).SetAsFirstSibling(); }},
+    {"an element added", [](engine::Transform& list, engine::LayoutGroup&) {
+       ui_test::Element(RefOf(list), "Added", {0.3f, 0.3f}, {0.3f, 0.3f}, {15.0f, 5.0f});
+     }},
+    {"an element taken away", [](engine::Transform& list, engine::LayoutGroup&) {
+       ElementAt(list, 0).SetParent(list.parent());
+     }},
+    {"the spacing changed", [](engine::Transform&, engine::LayoutGroup& layout) { layout.set_spacing(11.0f); }},
+    {"the group resized", [](engine::Transform& list, engine::LayoutGroup&) {
+       static_cast<engine::RectTransform&>(list).set_sizeDelta({60.0f, 200.0f});
+     }},
+    {"the group's parent resized", [](engine::Transform& list, engine::LayoutGroup&) {
+       list.parent().As<engine::RectTransform>()->set_sizeDelta({300.0f, 150.0f});
+     }},
+};
+
+TEST_F(WidgetsTest, LayoutGroupArrangesAgainForEveryChangeAfterItArranged) {
+  for (const RearrangeCase& c : kRearrangeCases) {
+    SCOPED_TRACE(c.change);
+    for (int kind = 0; kind < 3; ++kind) {
+      // A group stretched across its frame, so that the frame's size is the group's.
+      auto frame = Widget("Frame");
+      auto& list = Element(frame->transformRef(), "List", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+      engine::Ref<engine::LayoutGroup> layout;
+      if (kind == 0) layout = list.owner().AddComponent<engine::VerticalLayoutGroup>();
+      if (kind == 1) layout = list.owner().AddComponent<engine::HorizontalLayoutGroup>();
+      if (kind == 2) layout = list.owner().AddComponent<engine::GridLayoutGroup>();
+      layout->set_spacing(5.0f);
+      for (const glm::vec2 size : {glm::vec2(40.0f, 20.0f), glm::vec2(30.0f, 10.0f), glm::vec2(20.0f, 30.0f)}) {
+        Element(RefOf(list), "Item", {0.2f, 0.7f}, {0.2f, 0.7f}, size);
+      }
+      ElementAt(list, 1).owner().SetActive(false);
+      runtime.Step();
+      c.apply(list, *layout);
+      runtime.Step();
+      const auto arranged = Placement(list);
+      layout->Arrange();
+      EXPECT_EQ(Placement(list), arranged) << "group kind " << kind;
+      engine::Destroy(frame);
+    }
+  }
+}
+
+TEST_F(WidgetsTest, NestedLayoutGroupsFollowTheOuterGroupsCells) {
+  // A grid whose cells are columns: a new cell size moves each column's elements.
+  auto grid = Widget("Grid");
+  auto cells = grid->AddComponent<engine::GridLayoutGroup>();
+  cells->set_cellSize({50.0f, 50.0f});
+  auto& column = Element(grid->transformRef(), "Column", {0.5f, 0.5f}, {0.5f, 0.5f}, {10.0f, 10.0f});
+  auto inner = column.owner().AddComponent<engine::VerticalLayoutGroup>();
+  auto& item = Element(RefOf(column), "Item", {0.5f, 0.5f}, {0.5f, 0.5f}, {20.0f, 10.0f});
+  runtime.Step();
+  runtime.Step();
+  EXPECT_EQ(Corners(item).second, Corners(column).second - glm::vec2(15.0f, 0.0f));
+
+  cells->set_cellSize({80.0f, 40.0f});
+  runtime.Step();
+  runtime.Step();
+  EXPECT_EQ(column.sizeDelta(), glm::vec2(80.0f, 40.0f));
+  EXPECT_EQ(Corners(item).second, Corners(column).second - glm::vec2(30.0f, 0.0f));
+  const auto arranged = Placement(column);
+  inner->Arrange();
+  EXPECT_EQ(Placement(column), arranged);
+}
+
 TEST_F(WidgetsTest, UiParticlePlaysForItsDurationAndStopsWhenHidden) {
   auto object = Widget("Smoke");
   auto smoke = object->AddComponent<engine::UIParticle>();
