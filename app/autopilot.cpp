@@ -120,14 +120,14 @@ bool Autopilot::OnRevive() {
 }
 
 void Autopilot::WatchSearch() {
-  if (screens_.IsShown("SearchingOpponentScreen") && FindShown<engine::Image>("SearchingOpponentScreen/MapImage")) {
+  const auto map = screens_.IsShown("SearchingOpponentScreen") ? FindShown<engine::Image>("SearchingOpponentScreen/MapImage")
+                                                                : engine::Ref<engine::Image>();
+  if (map) {
     searching_ = true;
-    if (const auto map = FindShown<engine::Image>("SearchingOpponentScreen/MapImage"); map && map->sprite()) {
-      map_ = map->sprite()->name;
-    }
-    const std::string opponentPath = "SearchingOpponentScreen/OpponentTxt";
+    if (map->sprite()) map_ = map->sprite()->name;
+    const ScreenPath opponentPath("SearchingOpponentScreen/OpponentTxt");
     ForEachObject(false, [&](const engine::GameObject& object) {
-      if (!MatchesPath(object, opponentPath)) return;
+      if (!opponentPath.Matches(object)) return;
       for (const auto& name : object.GetComponents<engine::Text>()) {
         if (name->text().empty()) continue;
         if (std::find(opponents_.begin(), opponents_.end(), name->text()) == opponents_.end()) {

@@ -25,10 +25,11 @@ engine::Ref<engine::Button> Finger::Find(const std::string& name) {
 }
 
 std::vector<engine::Ref<engine::Button>> Finger::FindAll(const std::string& name) {
+  const ScreenPath path(name);
   std::vector<engine::Ref<engine::Button>> named;
   std::vector<glm::vec2> centres;
   ForEachObject(false, [&](const engine::GameObject& object) {
-    if (!MatchesPath(object, name)) return;
+    if (!path.Matches(object)) return;
     for (auto& button : object.GetComponents<engine::Button>()) {
       if (!button->isActiveAndEnabled() || !button->interactable()) continue;
       centres.push_back(Centre(*button));

@@ -43,10 +43,14 @@ void GameAccount::Update(engine::Runtime& runtime) {
 }
 
 void GameAccount::NoteScenes(engine::Runtime& runtime) {
-  std::set<int> now;
+  std::vector<int> loaded;
   for (engine::Scene* scene : runtime.LoadedScenes()) {
-    if (scene->buildIndex() >= 0) now.insert(scene->buildIndex());
+    if (scene->buildIndex() >= 0) loaded.push_back(scene->buildIndex());
   }
+  // Most frames load and unload nothing.
+  if (loaded == loadedInOrder_) return;
+  loadedInOrder_ = loaded;
+  const std::set<int> now(loaded.begin(), loaded.end());
   for (int index : now) {
     if (!loadedScenes_.count(index)) Say("scene " + std::to_string(index) + " " + SceneName(runtime, index) + " loaded");
   }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/runtime.h"
 
@@ -28,6 +29,7 @@ class GameAccount {
 
   std::ostream& out_;
   std::set<int> loadedScenes_;
+  std::vector<int> loadedInOrder_;  // the build indices of the loaded scenes, as last seen
   std::size_t adCallsSeen_ = 0;
   std::size_t eventsSeen_ = 0;
   bool bannerVisible_ = false;

@@ -6,22 +6,23 @@
 
 namespace app {
 
-bool MatchesPath(const engine::GameObject& object, const std::string& path) {
-  // The path's names from the last one up, read in place.
-  std::string_view rest = path;
-  bool more = true;
-  auto takeLast = [&]() {
-    const std::size_t slash = rest.rfind('/');
-    more = slash != std::string_view::npos;
-    const std::string_view part = more ? rest.substr(slash + 1) : rest;
-    rest = more ? rest.substr(0, slash) : std::string_view();
-    return part;
-  };
-  if (object.name() != takeLast()) return false;
+ScreenPath::ScreenPath(std::string_view path) {
+  for (;;) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) {
+      names_.emplace_back(path);
+      return;
+    }
+    names_.emplace_back(path.substr(slash + 1));
+    path = path.substr(0, slash);
+  }
+}
+
+bool ScreenPath::Matches(const engine::GameObject& object) const {
+  if (object.name() != names_.front()) return false;
   engine::Ref<engine::Transform> above = object.transform().parent();
-  while (more) {
-    const std::string_view part = takeLast();
-    while (above && above->owner().name() != part) above = above->parent();
+  for (std::size_t i = 1; i < names_.size(); ++i) {
+    while (above && above->owner().name() != names_[i]) above = above->parent();
     if (!above) return false;
     above = above->parent();
   }
@@ -38,9 +39,10 @@ std::vector<int> LoadedSceneHandles() {
 
 // Every object the path names in the loaded scenes, shown or hidden.
 std::vector<engine::Ref<engine::Transform>> AllNamed(const std::string& path) {
+  const ScreenPath screenPath(path);
   std::vector<engine::Ref<engine::Transform>> named;
   ForEachObject(true, [&](const engine::GameObject& object) {
-    if (!MatchesPath(object, path)) return;
+    if (!screenPath.Matches(object)) return;
     if (auto transform = object.transformRef()) named.push_back(std::move(transform));
   });
   return named;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -10,7 +11,19 @@ namespace app {
 
 // Objects on screen named as a player tells them apart: the object's own name, with the names of
 // objects above it where that helps ("VictoryScreen/NoBtn" is a "NoBtn" below a "VictoryScreen").
-bool MatchesPath(const engine::GameObject& object, const std::string& path);
+// A search that tries one path on many objects reads the path's names once.
+class ScreenPath {
+ public:
+  explicit ScreenPath(std::string_view path);
+  bool Matches(const engine::GameObject& object) const;
+
+ private:
+  std::vector<std::string> names_;  // from the object's own name up
+};
+
+inline bool MatchesPath(const engine::GameObject& object, const std::string& path) {
+  return ScreenPath(path).Matches(object);
+}
 
 // Calls visit(const GameObject&) for every object of the loaded scenes (the hidden ones too when
 // asked) in the order of a search of them.
@@ -26,9 +39,10 @@ void ForEachObject(bool includeHidden, F&& visit) {
 // The first component of type T, active and enabled, on an object the path names; none otherwise.
 template <class T>
 engine::Ref<T> FindShown(const std::string& path) {
+  const ScreenPath named(path);
   engine::Ref<T> shown;
   ForEachObject(false, [&](const engine::GameObject& object) {
-    if (shown || !MatchesPath(object, path)) return;
+    if (shown || !named.Matches(object)) return;
     for (auto& found : object.GetComponents<T>()) {
       if (found->isActiveAndEnabled()) {
         shown = std::move(found);

@@ -33,15 +33,6 @@ constexpr int kMaxTapFrames = 26;
 // Frames between looks for the crystals on the floor (they come and go far less often).
 constexpr int kCrystalLookFrames = 6;
 
-engine::Ref<UI::Screen::InFight::UICharacterControlScreen> Controls() {
-  auto ui = Manager::UIManager::Instance();
-  if (!ui) return {};
-  auto controls =
-      ui->GetUI<UI::Screen::InFight::UICharacterControlScreen>(CommonData::ConstUiName::UICharacterControlScreen);
-  if (!controls || !controls->owner().activeInHierarchy()) return {};
-  return controls;
-}
-
 // The centre of a UI element on the screen, in pixels.
 glm::vec2 ScreenCentre(const engine::Component& element) {
   const auto rect = element.owner().transformRef().As<engine::RectTransform>();
@@ -59,6 +50,19 @@ FightAutopilot::~FightAutopilot() { Release(); }
 
 void FightAutopilot::Release() {
   ReleaseStick();
+}
+
+engine::Ref<UI::Screen::InFight::UICharacterControlScreen> FightAutopilot::Controls() {
+  auto ui = Manager::UIManager::Instance();
+  if (!ui) return {};
+  // A manager registers its screens once, as it starts: its controls screen is looked up once.
+  if (!(ui == controlsOf_)) {
+    controls_ =
+        ui->GetUI<UI::Screen::InFight::UICharacterControlScreen>(CommonData::ConstUiName::UICharacterControlScreen);
+    controlsOf_ = std::move(ui);
+  }
+  if (!controls_ || !controls_->owner().activeInHierarchy()) return {};
+  return controls_;
 }
 
 void FightAutopilot::Update() {

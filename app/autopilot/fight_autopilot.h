@@ -14,6 +14,9 @@
 namespace UI::Screen::InFight {
 class UICharacterControlScreen;
 }
+namespace Manager {
+class UIManager;
+}
 
 namespace app {
 
@@ -43,6 +46,8 @@ class FightAutopilot {
     glm::vec3 position;
     bool isBot;
   };
+  // The fight's controls screen while it is shown; none otherwise.
+  engine::Ref<UI::Screen::InFight::UICharacterControlScreen> Controls();
   std::optional<Target> NearestTarget(const glm::vec3& from);
   void LookForCrystals();
   // The stick deflection that walks toward `worldDirection` as the fight camera sees it.
@@ -53,6 +58,9 @@ class FightAutopilot {
   void TapAttack(const engine::Ref<UI::Screen::InFight::UICharacterControlScreen>& controls);
 
   std::mt19937_64 random_;
+  // The UI manager last asked for its controls screen, and the screen it gave.
+  engine::Ref<Manager::UIManager> controlsOf_;
+  engine::Ref<UI::Screen::InFight::UICharacterControlScreen> controls_;
   bool stickHeld_ = false;
   glm::vec2 stickCentre_{0.0f};
   int framesToNextTap_ = 0;

@@ -53,9 +53,10 @@ std::optional<int> ShownNumber(const std::string& path) {
 }
 
 int ShownCount(const std::string& path) {
+  const ScreenPath named(path);
   int count = 0;
   ForEachObject(false, [&](const engine::GameObject& object) {
-    if (MatchesPath(object, path) && object.transformRef()) ++count;
+    if (named.Matches(object) && object.transformRef()) ++count;
   });
   return count;
 }

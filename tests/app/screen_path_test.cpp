@@ -55,4 +55,28 @@ TEST_F(RememberedScreensTest, ScenesComingAndGoingAreLookedOverAgain) {
   EXPECT_FALSE(screens.IsShown("VictoryScreen"));
 }
 
+struct PathCase {
+  const char* path;
+  bool matches;
+};
+
+TEST(ScreenPathTest, NamesTheObjectAndSomeOfTheObjectsAboveItInOrder) {
+  engine::Runtime runtime;
+  // Screen > Row > Card > Buy
+  auto screen = GameObject::Create("Screen");
+  auto row = GameObject::Create("Row", screen->transformRef());
+  auto card = GameObject::Create("Card", row->transformRef());
+  auto buy = GameObject::Create("Buy", card->transformRef());
+  const PathCase cases[] = {
+      {"Buy", true},          {"Card/Buy", true},      {"Screen/Buy", true},  {"Screen/Row/Buy", true},
+      {"Screen/Card/Buy", true}, {"Row/Screen/Buy", false}, {"Card", false},     {"Other/Buy", false},
+      {"Buy/Buy", false},     {"/Buy", false},         {"", false},
+  };
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(app::ScreenPath(c.path).Matches(*buy), c.matches);
+    EXPECT_EQ(app::MatchesPath(*buy, c.path), c.matches);
+  }
+}
+
 }  // namespace
