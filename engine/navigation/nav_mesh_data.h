@@ -20,8 +20,8 @@ class DetourMesh;
 // moves agents on it keeps it alive.
 class NavMeshData {
  public:
-  // The mesh of a copy of a Detour tile (BuildNavMeshTile's); null when the tile is not whole or
-  // Detour rejects it.
+  // The mesh of a copy of a Detour tile (BuildNavMeshTile's); null when the tile's parts and
+  // indices do not hold together or Detour rejects it.
   static std::shared_ptr<NavMeshData> FromTile(std::span<const unsigned char> tile,
                                                const NavMeshBuildSettings& settings);
   ~NavMeshData();

@@ -1,12 +1,11 @@
 #include "engine/navigation/detail/detour_mesh.h"
 
-#include <cstdint>
 #include <cstring>
-#include <limits>
 
 #include <DetourAlloc.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/navigation/detail/tile_check.h"
 #include "engine/navigation/nav_mesh_data.h"
 
 namespace engine::navigation_detail {
@@ -14,43 +13,10 @@ namespace engine::navigation_detail {
 namespace {
 constexpr int kMaxSearchNodes = 2048;
 constexpr int kMaxCorners = 128;
-
-// Detour reads a tile's parts where its header's counts place them, unchecked: the tile is
-// whole when those parts, each padded to four bytes as Detour lays them out, fill it exactly.
-bool IsWholeTile(std::span<const unsigned char> tile) {
-  dtMeshHeader header;
-  if (tile.size() < sizeof(header) || tile.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    return false;
-  }
-  std::memcpy(&header, tile.data(), sizeof(header));
-  if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) return false;
-  const auto part = [](std::size_t itemSize, int count) -> std::int64_t {
-    if (count < 0) return -1;
-    return (static_cast<std::int64_t>(itemSize) * count + 3) & ~std::int64_t{3};
-  };
-  const std::int64_t parts[] = {
-      part(sizeof(dtMeshHeader), 1),
-      part(sizeof(float) * 3, header.vertCount),
-      part(sizeof(dtPoly), header.polyCount),
-      part(sizeof(dtLink), header.maxLinkCount),
-      part(sizeof(dtPolyDetail), header.detailMeshCount),
-      part(sizeof(float) * 3, header.detailVertCount),
-      part(4, header.detailTriCount),
-      part(sizeof(dtBVNode), header.bvNodeCount),
-      part(sizeof(dtOffMeshConnection), header.offMeshConCount),
-  };
-  std::int64_t size = 0;
-  for (const std::int64_t bytes : parts) {
-    if (bytes < 0) return false;
-    size += bytes;
-  }
-  return size == static_cast<std::int64_t>(tile.size());
-}
-
 }  // namespace
 
 std::unique_ptr<DetourMesh> DetourMesh::FromTile(std::span<const unsigned char> tile) {
-  if (!IsWholeTile(tile)) return nullptr;
+  if (!TileIsSound(tile)) return nullptr;
   auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
   if (data == nullptr) return nullptr;
   std::memcpy(data, tile.data(), tile.size());

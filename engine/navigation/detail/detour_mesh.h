@@ -36,7 +36,7 @@ struct NavCorridor {
 class DetourMesh {
  public:
   // The mesh of a copy of Detour tile data (as dtCreateNavMeshData made it); null when the tile
-  // is not whole (its header's counts and its size disagree) or Detour rejects it.
+  // is not sound (TileIsSound) or Detour rejects it.
   static std::unique_ptr<DetourMesh> FromTile(std::span<const unsigned char> tile);
   ~DetourMesh();
   DetourMesh(const DetourMesh&) = delete;

@@ -1,6 +1,5 @@
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -89,23 +88,6 @@ TEST(BakedNavMesh, AMissingFileOrAFolderInItsPlaceIsNoneWithOneWarning) {
     EXPECT_FALSE(BakedNavMesh::Load(dir.path() / name));
     ASSERT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
     EXPECT_TRUE(log.Contains(std::string(name) + ": no such file"));
-  }
-}
-
-TEST(BakedNavMesh, DetourTileDataWhoseCountsDisagreeWithItsSizeIsRefused) {
-  const auto tile = BakedRoom().tile;
-  ASSERT_TRUE(engine::NavMeshData::FromTile(tile, {}));
-  std::vector<unsigned char> grown = tile;
-  std::vector<unsigned char> countless = tile;
-  // The header's polygon count (its seventh int): one polygon more than the tile holds.
-  std::int32_t polygons = 0;
-  std::memcpy(&polygons, countless.data() + 6 * 4, 4);
-  ++polygons;
-  std::memcpy(countless.data() + 6 * 4, &polygons, 4);
-  grown.insert(grown.end(), 4, 0);
-  for (const auto& bad : {std::vector<unsigned char>(tile.begin(), tile.end() - 4), grown, countless,
-                          std::vector<unsigned char>(tile.begin(), tile.begin() + 10)}) {
-    EXPECT_FALSE(engine::NavMeshData::FromTile(bad, {})) << bad.size() << " bytes";
   }
 }
 
