@@ -2,7 +2,7 @@
 # Runs the fuzz targets (fuzz/README.md) for as long as one likes:
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # SECONDS per target (default 60); TARGET among table, profile, settings_file, atlas, numbers,
-# command_line (default: all, one after another). Builds build-asan/ first, as
+# command_line, navmesh (default: all, one after another). Builds build-asan/ first, as
 # scripts/test-sanitized.sh does. An input that crashes a target is written to
 # fuzz/regression/<target>/, where it stays as a regression test case once committed; the run
 # then fails.
@@ -13,7 +13,7 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(table profile settings_file atlas numbers command_line)
+  targets=(table profile settings_file atlas numbers command_line navmesh)
 fi
 
 ARENA_BUILD_ONLY=1 scripts/test-sanitized.sh
