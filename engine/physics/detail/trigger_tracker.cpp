@@ -26,15 +26,20 @@ TriggerEvent MakeEvent(TriggerPhase phase, const Pair& pair) { return {phase, pa
 
 const std::vector<TriggerEvent>& TriggerTracker::Update(const std::vector<Overlap>& overlaps,
                                                         const LayerCollisionMatrix& layers) {
-  std::vector<Pair>& now = now_;
-  now.clear();
+  arriving_.clear();
   for (const auto& [a, b] : overlaps) {
     const Pair pair = a->order < b->order ? Pair{a->order, b->order, a, b} : Pair{b->order, a->order, b, a};
     // A manifold's points follow each other: most repeats go here, before the sort.
-    if (now.empty() || !SameKey(now.back(), pair)) now.push_back(pair);
+    if (arriving_.empty() || !SameKey(arriving_.back(), pair)) arriving_.push_back(pair);
   }
-  std::sort(now.begin(), now.end(), [](const Pair& a, const Pair& b) { return Before(a, b); });
-  now.erase(std::unique(now.begin(), now.end(), SameKey), now.end());
+  // Overlaps mostly arrive as they did the step before, and then sort as they did.
+  if (arriving_ != arrived_) {
+    now_ = arriving_;
+    std::sort(now_.begin(), now_.end(), [](const Pair& a, const Pair& b) { return Before(a, b); });
+    now_.erase(std::unique(now_.begin(), now_.end(), SameKey), now_.end());
+    arriving_.swap(arrived_);
+  }
+  const std::vector<Pair>& now = now_;
 
   if (depth_ == delivering_.size()) delivering_.emplace_back();
   std::vector<TriggerEvent>& events = delivering_[depth_++];

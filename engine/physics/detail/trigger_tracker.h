@@ -47,6 +47,7 @@ class TriggerTracker {
     std::uint64_t secondOrder;
     ColliderRecord* first;
     ColliderRecord* second;
+    bool operator==(const Pair&) const = default;
   };
 
  private:
@@ -61,7 +62,9 @@ class TriggerTracker {
 
   std::vector<Pair> pairs_;  // sorted by key
   std::vector<Key> index_;
-  std::vector<Pair> now_, kept_;  // Update's own, kept for their room
+  // This step's overlaps as they arrive, the last step's, and these in order without repeats.
+  std::vector<Pair> arriving_, arrived_, now_;
+  std::vector<Pair> kept_;  // Update's own, kept for its room
   // The event lists being delivered, the innermost step's last; a deque, so that a step taken
   // during delivery leaves the outer lists where they are. Kept for their room.
   std::deque<std::vector<TriggerEvent>> delivering_;
