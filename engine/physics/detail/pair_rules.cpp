@@ -29,8 +29,12 @@ bool IsTrigger(const Entry& entry) {
 }
 
 int LayerOf(const Entry& entry) {
-  if (const auto* collider = AsCollider(entry)) return collider->object->layer();
+  if (const auto* collider = AsCollider(entry)) return ObjectLayer(*collider);
   return AsBody(entry)->object->layer();
+}
+
+int ObjectLayer(const ColliderRecord& collider) {
+  return collider.layersSeen == GameObject::LayerClock() ? collider.layer : collider.object->layer();
 }
 
 bool MayTouch(const Entry& a, const Entry& b) {
@@ -56,9 +60,9 @@ bool WorthMeasuring(const Entry& a, const Entry& b, const LayerCollisionMatrix& 
   if (!aIsTrigger && !IsTrigger(b)) return true;
   const ColliderRecord& trigger = static_cast<const ColliderRecord&>(aIsTrigger ? a : b);
   const Entry& other = aIsTrigger ? b : a;
-  const int triggerLayer = trigger.object->layer();
+  const int triggerLayer = ObjectLayer(trigger);
   auto worth = [&](const ColliderRecord& collider) {
-    return !layers.Ignores(triggerLayer, collider.object->layer()) || tracker.Tracks(trigger, collider);
+    return !layers.Ignores(triggerLayer, ObjectLayer(collider)) || tracker.Tracks(trigger, collider);
   };
   if (const auto* collider = AsCollider(other)) return worth(*collider);
   for (const ColliderRecord* child : static_cast<const BodyRecord&>(other).children) {

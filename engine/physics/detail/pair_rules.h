@@ -18,6 +18,9 @@ ColliderRecord* ColliderAt(const btCollisionObject& object, int childIndex);
 bool IsTrigger(const Entry& entry);
 // The layer of the collider's object, or of the body's object.
 int LayerOf(const Entry& entry);
+// The layer of the collider's object: as read when it last caught up, while no object's layer
+// changed since (the object itself is not read then).
+int ObjectLayer(const ColliderRecord& collider);
 
 // Two collision objects may touch when they are not parts of one body and either one is a
 // trigger and not both are static, or neither is a trigger and one is a dynamic body with

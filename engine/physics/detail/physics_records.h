@@ -56,6 +56,8 @@ struct ColliderRecord : Entry {
   // As built into Bullet (with body and shape below).
   bool built = false;
   bool trigger = false;
+  int layer = 0;                 // of the object, when it last caught up
+  std::uint64_t layersSeen = 0;  // the objects' layer clock when `layer` was read
   GameObject* object = nullptr;
   BodyRecord* body = nullptr;
   std::uint64_t order = 0;   // the collider's creation order
@@ -74,8 +76,6 @@ struct ColliderRecord : Entry {
   std::uint64_t bodiesSeen = 0;
   std::uint64_t hierarchySeen = 0;
   glm::vec3 scale{1.0f};
-  int layer = 0;                   // of the object, when it last caught up
-  std::uint64_t layersSeen = 0;    // the objects' layer clock when `layer` was read
   std::uint64_t settingsSeen = 0;  // the colliders' settings clock when they were last read
   bool shapeComparable = false;    // `shape` equals itself (no NaN): settings unchanged keep it
 

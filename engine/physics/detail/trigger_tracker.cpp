@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/game_object.h"
+#include "engine/physics/detail/pair_rules.h"
 
 namespace engine::physics_detail {
 
@@ -17,7 +17,7 @@ bool Before(const Pair& a, const Pair& b) {
 bool SameKey(const Pair& a, const Pair& b) { return a.firstOrder == b.firstOrder && a.secondOrder == b.secondOrder; }
 
 bool Interact(const Pair& pair, const LayerCollisionMatrix& layers) {
-  return !layers.Ignores(pair.first->object->layer(), pair.second->object->layer());
+  return !layers.Ignores(ObjectLayer(*pair.first), ObjectLayer(*pair.second));
 }
 
 TriggerEvent MakeEvent(TriggerPhase phase, const Pair& pair) { return {phase, pair.first, pair.second}; }
