@@ -25,7 +25,11 @@ const std::string* Untagged() {
 }  // namespace
 
 GameObject::GameObject(Token, std::string name) : name_(std::move(name)), tag_(Untagged()) {}
-GameObject::~GameObject() = default;
+// Children still held elsewhere are roots from now on, so what they kept of a placement under
+// this object goes.
+GameObject::~GameObject() {
+  if (!components_.empty()) transformUnchecked().ForgetWorld();
+}
 
 void GameObject::set_tag(std::string tag) { tag_ = SharedTag(std::move(tag)); }
 

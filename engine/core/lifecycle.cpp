@@ -372,6 +372,8 @@ void Lifecycle::DestroyNow(GameObject& root) {
     for (auto& component : object->components_) MarkDestroyed(*component);
     object->MarkDestroyed();
   }
+  // Their placements are kept no longer: a child's read throws now that its parent is destroyed.
+  root.transformUnchecked().ForgetWorld();
   TidyDestroyed();
   root.DetachFromParentOrScene();
   // Let go of what the destroyed objects own (their components but the transform, their

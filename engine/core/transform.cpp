@@ -129,6 +129,10 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
 }
 
 void Transform::LinkParent(GameObject* parent) {
+  if (listed_) {
+    std::erase(parentTransform_->keepingChildren_, this);
+    listed_ = false;
+  }
   if (parent == nullptr) {
     parent_.reset();
   } else {
@@ -161,27 +165,67 @@ const Transform* Transform::PlacedParent() const {
   return parentTransform_;
 }
 
-bool Transform::ChangedSince(std::uint64_t tick) const {
-  for (const Transform* current = this; current != nullptr; current = current->LiveParentTransform()) {
-    if (current->changed_ > tick) return true;
+void Transform::ForgetWorld() const {
+  if (known_ == 0) return;  // then nothing under it keeps anything either
+  known_ = 0;
+  for (const Transform* child : keepingChildren_) {
+    child->listed_ = false;
+    child->ForgetWorld();
   }
-  return false;
+  keepingChildren_.clear();
 }
 
+void Transform::Keep(std::uint8_t what, const Transform* up) const {
+  if (up != nullptr && !listed_) {
+    up->keepingChildren_.push_back(this);
+    listed_ = true;
+  }
+  known_ |= what;
+}
+
+// Kept only while the whole chain above is kept and alive: a destroyed parent that is still held
+// drops out of the chain when it is freed, without a word to its former children.
+std::uint64_t Transform::WorldChangeTick() const {
+  if ((known_ & kChangeTick) != 0) return worldChanged_;
+  const Transform* up = LiveParentTransform();
+  if (up == nullptr) {
+    worldChanged_ = changed_;
+    Keep(kChangeTick, nullptr);
+    return changed_;
+  }
+  const std::uint64_t tick = std::max(changed_, up->WorldChangeTick());
+  if ((up->known_ & kChangeTick) != 0 && !parentPtr_->IsDestroyed()) {
+    worldChanged_ = tick;
+    Keep(kChangeTick, up);
+  }
+  return tick;
+}
+
+bool Transform::ChangedSince(std::uint64_t tick) const { return WorldChangeTick() > tick; }
+
 glm::mat4 Transform::localToWorldMatrix() const {
+  if ((known_ & kMatrix) != 0) return worldMatrix_;
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(glm::mat4(1.0f), localScale_);
   const Transform* up = PlacedParent();
-  if (up == nullptr) return local;
-  return up->localToWorldMatrix() * local;
+  worldMatrix_ = up == nullptr ? local : up->localToWorldMatrix() * local;
+  Keep(kMatrix, up);
+  return worldMatrix_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+  if ((known_ & kInverse) != 0) return worldInverse_;
+  worldInverse_ = glm::inverse(localToWorldMatrix());
+  Keep(kInverse, nullptr);  // listed by localToWorldMatrix
+  return worldInverse_;
+}
 
 glm::vec3 Transform::position() const {
+  if ((known_ & kPosition) != 0) return worldPosition_;
   const Transform* up = PlacedParent();
-  if (up == nullptr) return localPosition_;
-  return up->TransformPoint(localPosition_);
+  worldPosition_ = up == nullptr ? localPosition_ : up->TransformPoint(localPosition_);
+  Keep(kPosition, up);
+  return worldPosition_;
 }
 
 void Transform::set_position(const glm::vec3& value) {
@@ -191,9 +235,11 @@ void Transform::set_position(const glm::vec3& value) {
 }
 
 glm::quat Transform::rotation() const {
+  if ((known_ & kRotation) != 0) return worldRotation_;
   const Transform* up = PlacedParent();
-  if (up == nullptr) return localRotation_;
-  return glm::normalize(up->rotation() * localRotation_);
+  worldRotation_ = up == nullptr ? localRotation_ : glm::normalize(up->rotation() * localRotation_);
+  Keep(kRotation, up);
+  return worldRotation_;
 }
 
 void Transform::set_rotation(const glm::quat& value) {

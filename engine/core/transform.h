@@ -95,7 +95,14 @@ class Transform : public Component {
   friend class Lifecycle;
   friend class Instantiation;
 
-  void NoteChanged() { changed_ = ++changeClock_; }
+  void NoteChanged() {
+    changed_ = ++changeClock_;
+    ForgetWorld();
+  }
+  // Drops the kept world placement of this transform and everything under it.
+  void ForgetWorld() const;
+  // The latest change of this transform or one above it.
+  std::uint64_t WorldChangeTick() const;
   void LinkParent(GameObject* parent);
   // The parent object while it lives, read without locking parent_.
   GameObject* LiveParent() const { return parent_.expired() ? nullptr : parentPtr_; }
@@ -114,6 +121,22 @@ class Transform : public Component {
   GameObject* parentPtr_ = nullptr;         // parent_'s object
   Transform* parentTransform_ = nullptr;    // and its transform
   std::vector<std::shared_ptr<GameObject>> children_;
+
+  // The world placement is worked out from the parent's, with the same arithmetic, on the first
+  // read and kept until this transform or one above it changes. What is kept is a set of Known
+  // bits. A transform keeps nothing unless its parent keeps something, and a child that keeps
+  // something is listed in its parent's keepingChildren_, so forgetting visits only those.
+  enum Known : std::uint8_t { kChangeTick = 1, kMatrix = 2, kInverse = 4, kRotation = 8, kPosition = 16 };
+  // Marks `what` kept; the first keep under a parent (`up`, none for a root) lists this transform there.
+  void Keep(std::uint8_t what, const Transform* up) const;
+  mutable std::uint8_t known_ = 0;
+  mutable bool listed_ = false;  // in the parent's keepingChildren_ (which may outlast known_)
+  mutable std::uint64_t worldChanged_ = 0;
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 worldPosition_{0.0f};
+  mutable std::vector<const Transform*> keepingChildren_;
+  mutable glm::mat4 worldMatrix_{1.0f};
+  mutable glm::mat4 worldInverse_{1.0f};
 };
 
 }  // namespace engine
