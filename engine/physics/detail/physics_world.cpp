@@ -116,7 +116,11 @@ void PhysicsWorld::Unregister(Collider& collider) {
   if (record == nullptr) return;
   triggers_.Forget(*record);
   Unbuild(*record);
-  std::erase_if(colliders_, [record](const auto& entry) { return entry.get() == record; });
+  const auto entry =
+      std::find_if(colliders_.begin(), colliders_.end(), [record](const auto& each) { return each.get() == record; });
+  // Trigger callbacks under way may still name the collider through its record.
+  if (triggers_.delivering()) retired_.push_back(std::move(*entry));
+  colliders_.erase(entry);
   collider.record_ = nullptr;
 }
 
@@ -428,6 +432,7 @@ void PhysicsWorld::DispatchTriggers() {
   scene_.CollectTriggerOverlaps(overlaps_);
   for (const auto& event : triggers_.Update(overlaps_, layers_)) TriggerDispatch::Deliver(event);
   triggers_.Delivered();
+  if (!triggers_.delivering()) retired_.clear();
 }
 
 }  // namespace engine

@@ -115,6 +115,8 @@ class PhysicsWorld final : public RuntimeModule {
   physics_detail::TriggerTracker triggers_;
   physics_detail::BulletScene scene_;
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // in registration order
+  // Those that left the world while trigger events were being delivered, kept to the end of it.
+  std::vector<std::unique_ptr<ColliderRecord>> retired_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::unordered_map<const GameObject*, BodyRecord*> bodyByObject_;
   std::uint64_t bodiesGeneration_ = 1;  // changes as bodies join and leave

@@ -77,8 +77,8 @@ void TriggerDispatch::SendTo(GameObject* object, bool firstSide, const TriggerEv
     return;
   }
   auto keep = object->shared_from_this();
-  // Held here: a callback may take the collider out of the world, and its record with it.
-  const Ref<Collider> other = (firstSide ? event.second : event.first)->ref;
+  // A record taken out of the world during delivery lives on to its end.
+  const Ref<Collider>& other = (firstSide ? event.second : event.first)->ref;
   const auto& components = object->components();
   std::size_t next = 0;
   while (next < components.size()) {

@@ -36,6 +36,7 @@ class TriggerTracker {
   // of the pairs. The list holds until Delivered (steps taken meanwhile keep lists of their own).
   const std::vector<TriggerEvent>& Update(const std::vector<Overlap>& overlaps, const LayerCollisionMatrix& layers);
   void Delivered();
+  bool delivering() const { return depth_ != 0; }
   // Drops the collider's pairs, and empties the events for it still to be delivered.
   void Forget(const ColliderRecord& record);
   // Whether the pair began and has not ended (ignored by its layers now or not).

@@ -318,6 +318,33 @@ TEST_F(TriggerEventsTest, EventsForAColliderTakenOutOfTheWorldDuringDispatchAreD
   }
 }
 
+// Switches off the collider that enters its object, then still reads it.
+class SwitchesOffWhatEnters : public engine::Component {
+ public:
+  explicit SwitchesOffWhatEnters(std::vector<std::string>* lines) : lines_(lines) {}
+
+ protected:
+  void OnTriggerEnter(const Ref<Collider>& other) override {
+    other->set_enabled(false);
+    lines_->push_back("switched off " + other->name());
+  }
+
+ private:
+  std::vector<std::string>* lines_;
+};
+
+TEST_F(TriggerEventsTest, AColliderSwitchedOffByTheCallbackItEntersStaysReadableThere) {
+  auto zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+  zone->AddComponent<SwitchesOffWhatEnters>(&lines);
+  Listen(zone);
+  auto mover = Mover("mover", {0, 0, 0});
+  Listen(mover);
+  Step();
+  EXPECT_EQ(Take(), Lines{"switched off mover"});
+  Step();
+  EXPECT_EQ(Take(), Lines{});
+}
+
 TEST_F(TriggerEventsTest, AStepTakenByACallbackLeavesTheEventsStillToBeDelivered) {
   auto zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true);
   Listen(zone);
