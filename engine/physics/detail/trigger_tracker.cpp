@@ -26,20 +26,19 @@ TriggerEvent MakeEvent(TriggerPhase phase, const Pair& pair) { return {phase, pa
 
 const std::vector<TriggerEvent>& TriggerTracker::Update(const std::vector<Overlap>& overlaps,
                                                         const LayerCollisionMatrix& layers) {
-  arriving_.clear();
+  // The pairs going on are found through the index; only the new ones need sorting.
+  seen_.assign(pairs_.size(), false);
+  fresh_.clear();
   for (const auto& [a, b] : overlaps) {
     const Pair pair = a->order < b->order ? Pair{a->order, b->order, a, b} : Pair{b->order, a->order, b, a};
-    // A manifold's points follow each other: most repeats go here, before the sort.
-    if (arriving_.empty() || !SameKey(arriving_.back(), pair)) arriving_.push_back(pair);
+    if (const Key* key = Find(pair.firstOrder, pair.secondOrder)) {
+      seen_[key->at] = true;
+    } else {
+      fresh_.push_back(pair);
+    }
   }
-  // Overlaps mostly arrive as they did the step before, and then sort as they did.
-  if (arriving_ != arrived_) {
-    now_ = arriving_;
-    std::sort(now_.begin(), now_.end(), [](const Pair& a, const Pair& b) { return Before(a, b); });
-    now_.erase(std::unique(now_.begin(), now_.end(), SameKey), now_.end());
-    arriving_.swap(arrived_);
-  }
-  const std::vector<Pair>& now = now_;
+  std::sort(fresh_.begin(), fresh_.end(), [](const Pair& a, const Pair& b) { return Before(a, b); });
+  fresh_.erase(std::unique(fresh_.begin(), fresh_.end(), SameKey), fresh_.end());
 
   if (depth_ == delivering_.size()) delivering_.emplace_back();
   std::vector<TriggerEvent>& events = delivering_[depth_++];
@@ -48,27 +47,27 @@ const std::vector<TriggerEvent>& TriggerTracker::Update(const std::vector<Overla
   bool pairsChanged = false;
   std::vector<Pair>& kept = kept_;
   kept.clear();
-  auto known = pairs_.begin();
-  auto current = now.begin();
-  while (known != pairs_.end() || current != now.end()) {
-    const bool takeKnown = current == now.end() || (known != pairs_.end() && !Before(*current, *known));
-    const bool takeCurrent = known == pairs_.end() || (current != now.end() && !Before(*known, *current));
-    if (takeKnown && takeCurrent) {  // overlapping before and now
-      if (Interact(*current, layers)) events.push_back(MakeEvent(TriggerPhase::Stay, *current));
-      kept.push_back(*current);
-      ++known;
-      ++current;
-    } else if (takeKnown) {  // separated
-      if (Interact(*known, layers)) events.push_back(MakeEvent(TriggerPhase::Exit, *known));
-      pairsChanged = true;
-      ++known;
-    } else {  // new
-      if (Interact(*current, layers)) {
-        events.push_back(MakeEvent(TriggerPhase::Enter, *current));
-        kept.push_back(*current);
+  std::size_t known = 0;
+  auto fresh = fresh_.begin();
+  // In key order; a new pair's key is none of the known ones.
+  while (known != pairs_.size() || fresh != fresh_.end()) {
+    if (fresh == fresh_.end() || (known != pairs_.size() && Before(pairs_[known], *fresh))) {
+      const Pair& pair = pairs_[known];
+      if (seen_[known]) {  // overlapping before and now
+        if (Interact(pair, layers)) events.push_back(MakeEvent(TriggerPhase::Stay, pair));
+        kept.push_back(pair);
+      } else {  // separated
+        if (Interact(pair, layers)) events.push_back(MakeEvent(TriggerPhase::Exit, pair));
         pairsChanged = true;
       }
-      ++current;
+      ++known;
+    } else {  // new
+      if (Interact(*fresh, layers)) {
+        events.push_back(MakeEvent(TriggerPhase::Enter, *fresh));
+        kept.push_back(*fresh);
+        pairsChanged = true;
+      }
+      ++fresh;
     }
   }
   pairs_.swap(kept);
@@ -88,23 +87,26 @@ void TriggerTracker::Reindex() {
   while (slots < pairs_.size() * 2) slots *= 2;
   index_.assign(slots, Key{});
   const std::size_t mask = slots - 1;
-  for (const Pair& pair : pairs_) {
+  for (std::size_t at = 0; at < pairs_.size(); ++at) {
+    const Pair& pair = pairs_[at];
     std::size_t slot = SlotOf(pair.firstOrder, pair.secondOrder, mask);
     while (index_[slot].secondOrder != 0) slot = (slot + 1) & mask;
-    index_[slot] = {pair.firstOrder, pair.secondOrder};
+    index_[slot] = {pair.firstOrder, pair.secondOrder, at};
+  }
+}
+
+const TriggerTracker::Key* TriggerTracker::Find(std::uint64_t firstOrder, std::uint64_t secondOrder) const {
+  if (pairs_.empty()) return nullptr;
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t slot = SlotOf(firstOrder, secondOrder, mask);; slot = (slot + 1) & mask) {
+    const Key& key = index_[slot];
+    if (key.secondOrder == 0) return nullptr;
+    if (key.firstOrder == firstOrder && key.secondOrder == secondOrder) return &key;
   }
 }
 
 bool TriggerTracker::Tracks(const ColliderRecord& a, const ColliderRecord& b) const {
-  if (pairs_.empty()) return false;
-  const std::uint64_t firstOrder = std::min(a.order, b.order);
-  const std::uint64_t secondOrder = std::max(a.order, b.order);
-  const std::size_t mask = index_.size() - 1;
-  for (std::size_t slot = SlotOf(firstOrder, secondOrder, mask);; slot = (slot + 1) & mask) {
-    const Key& key = index_[slot];
-    if (key.secondOrder == 0) return false;
-    if (key.firstOrder == firstOrder && key.secondOrder == secondOrder) return true;
-  }
+  return Find(std::min(a.order, b.order), std::max(a.order, b.order)) != nullptr;
 }
 
 void TriggerTracker::Forget(const ColliderRecord& record) {

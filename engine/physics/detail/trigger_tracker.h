@@ -48,24 +48,26 @@ class TriggerTracker {
     std::uint64_t secondOrder;
     ColliderRecord* first;
     ColliderRecord* second;
-    bool operator==(const Pair&) const = default;
   };
 
  private:
-  // The pairs' keys again, hashed for Tracks (asked for every candidate pair of the broadphase):
-  // open addressing over a power of two of slots, an empty slot holding {0, 0}.
+  // The pairs' keys again with their places, hashed for Tracks (asked for every candidate pair of
+  // the broadphase) and Update: open addressing over a power of two of slots, an empty slot
+  // holding {0, 0}.
   struct Key {
     std::uint64_t firstOrder = 0;
     std::uint64_t secondOrder = 0;
+    std::size_t at = 0;  // in pairs_
   };
   static std::size_t SlotOf(std::uint64_t firstOrder, std::uint64_t secondOrder, std::size_t mask);
   void Reindex();
+  const Key* Find(std::uint64_t firstOrder, std::uint64_t secondOrder) const;
 
   std::vector<Pair> pairs_;  // sorted by key
   std::vector<Key> index_;
-  // This step's overlaps as they arrive, the last step's, and these in order without repeats.
-  std::vector<Pair> arriving_, arrived_, now_;
-  std::vector<Pair> kept_;  // Update's own, kept for its room
+  // Update's own, kept for their room: which pairs overlap again, the new ones, those that go on.
+  std::vector<bool> seen_;
+  std::vector<Pair> fresh_, kept_;
   // The event lists being delivered, the innermost step's last; a deque, so that a step taken
   // during delivery leaves the outer lists where they are. Kept for their room.
   std::deque<std::vector<TriggerEvent>> delivering_;
