@@ -50,6 +50,12 @@ bool IsHitTarget(const GameObject& object) {
   return static_cast<bool>(EnabledHandler(object, false));
 }
 
+// Where an element lies on the screen; none for an object without a rectangle.
+std::optional<RectTransform::WorldArea> AreaOf(const GameObject& object) {
+  if (const auto* rect = dynamic_cast<const RectTransform*>(&object.transform())) return rect->worldArea();
+  return std::nullopt;
+}
+
 PointerRoutes& Routes() { return Runtime::Current().GetModule<PointerRoutes>(); }
 
 // One look at the UI as it stands: the objects of the active root overlay canvases from the top
@@ -66,21 +72,14 @@ class ScreenLook {
     }
     return true;
   }
-  GameObject& At(std::size_t rank) const { return *objects_[rank]; }
-  // Goes over the rest of the look; the number of its objects.
-  std::size_t ReachAll() {
-    while (TakeNext()) {
-    }
-    return objects_.size();
-  }
+  // The root canvases it looks at, in drawing order.
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
 
   bool Contains(std::size_t rank, glm::vec2 point) {
     Element& element = elements_[rank];
     if (!element.placed) {
       element.placed = true;
-      if (const auto* rect = dynamic_cast<const RectTransform*>(&objects_[rank]->transform())) {
-        element.area = rect->worldArea();
-      }
+      element.area = AreaOf(*objects_[rank]);
     }
     return element.area && element.area->Contains(glm::vec3(point, 0.0f));
   }
@@ -164,10 +163,15 @@ void PointerInput::Down(int pointerId, glm::vec2 screenPoint) {
   ScreenLook look;
   PointerRoutes::Route route;
   route.handler = look.HitTest(screenPoint);
-  // Gestures in drawing order: from the bottom of the look up.
-  for (std::size_t rank = look.ReachAll(); rank-- > 0;) {
-    auto observer = EnabledHandler(look.At(rank), true);
-    if (observer && look.Contains(rank, screenPoint)) route.observers.push_back(observer);
+  // Gestures in drawing order (the look's objects from the bottom up), each canvas's shown
+  // objects walked in place: only a gesture's rectangle is read.
+  for (const Canvas* canvas : look.canvases()) {
+    canvas->owner().ForEachInSubtree(false, [&](const GameObject& object) {
+      auto observer = EnabledHandler(object, true);
+      if (!observer) return;
+      const auto area = AreaOf(object);
+      if (area && area->Contains(glm::vec3(screenPoint, 0.0f))) route.observers.push_back(std::move(observer));
+    });
   }
   Routes().routes[pointerId] = route;
   PointerEvent event{pointerId, screenPoint};

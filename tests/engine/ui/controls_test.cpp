@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -342,4 +343,55 @@ TEST_F(ControlsTest, SeveralPointsAtOneLookHitWhatEachWouldHitAlone) {
   EXPECT_TRUE(hits[3] == attack);
   EXPECT_FALSE(hits[4]);
   EXPECT_TRUE(PointerInput::HitTest(std::vector<glm::vec2>{}).empty());
+}
+
+namespace {
+
+// A gesture that writes its object's name into a shared log on every press it sees.
+class RecordingGesture : public engine::Component, public engine::PointerHandler {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnPointerDown(const PointerEvent& /*event*/) override { log->push_back(owner().name()); }
+  bool observesAllPointers() const override { return true; }
+};
+
+}  // namespace
+
+TEST(PointerGestureTest, APressReachesTheShownEnabledGesturesUnderItInDrawingOrder) {
+  engine::Runtime runtime;
+  std::vector<std::string> log;
+  auto gesture = [&](const engine::Ref<engine::Transform>& parent, const std::string& name, glm::vec2 anchorMin,
+                     glm::vec2 anchorMax) {
+    auto& rect = Element(parent, name, anchorMin, anchorMax, {0, 0});
+    auto added = rect.owner().AddComponent<RecordingGesture>();
+    added->log = &log;
+    return added;
+  };
+  auto top = engine::Canvas::Create("Top");
+  top->set_sortingOrder(1);
+  auto bottom = engine::Canvas::Create("Bottom");
+  gesture(top->owner().transformRef(), "TopWhole", {0, 0}, {1, 1});
+  auto parent = gesture(bottom->owner().transformRef(), "Parent", {0, 0}, {1, 1});
+  gesture(parent->owner().transformRef(), "Child", {0, 0}, {1, 1});
+  gesture(parent->owner().transformRef(), "LeftHalf", {0, 0}, {0.5f, 1});
+  auto hidden = gesture(bottom->owner().transformRef(), "Hidden", {0, 0}, {1, 1});
+  hidden->owner().SetActive(false);
+  gesture(hidden->owner().transformRef(), "UnderHidden", {0, 0}, {1, 1});
+  gesture(bottom->owner().transformRef(), "Disabled", {0, 0}, {1, 1})->set_enabled(false);
+  gesture(bottom->owner().transformRef(), "Last", {0, 0}, {1, 1});
+
+  const struct {
+    glm::vec2 at;
+    std::vector<std::string> seen;
+  } cases[] = {
+      {{200, 960}, {"Parent", "Child", "LeftHalf", "Last", "TopWhole"}},
+      {{900, 960}, {"Parent", "Child", "Last", "TopWhole"}},
+      {{-10, 960}, {}},
+  };
+  for (const auto& press : cases) {
+    log.clear();
+    PointerInput::Down(0, press.at);
+    PointerInput::Up(0, press.at);
+    EXPECT_EQ(log, press.seen) << press.at.x;
+  }
 }
