@@ -43,8 +43,8 @@ NavMeshPath NavMeshData::CalculatePath(const glm::vec3& from, const glm::vec3& t
   if (!target) return path;
   auto corridor = detour_->FindCorridor(*start, *target);
   if (!corridor) return path;
-  path.corners = detour_->Corners(start->position, corridor->end, corridor->polygons.data(),
-                                  static_cast<int>(corridor->polygons.size()));
+  detour_->Corners(start->position, corridor->end, corridor->polygons.data(),
+                   static_cast<int>(corridor->polygons.size()), path.corners);
   path.status = corridor->partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
   return path;
 }

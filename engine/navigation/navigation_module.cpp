@@ -154,10 +154,9 @@ void NavigationModule::ResetPath(NavMeshAgent& agent) {
 float NavigationModule::RemainingDistance(const NavMeshAgent& agent) const {
   if (!agent.hasPath_) return 0.0f;
   const dtCrowdAgent& walker = crowd_->agent(agent.slot_);
-  NavMeshPath path;
-  path.corners = crowd_->mesh().detour().Corners(glm::make_vec3(walker.npos), glm::make_vec3(walker.targetPos),
-                                        walker.corridor.getPath(), walker.corridor.getPathCount());
-  return path.Length();
+  crowd_->mesh().detour().Corners(glm::make_vec3(walker.npos), glm::make_vec3(walker.targetPos),
+                                  walker.corridor.getPath(), walker.corridor.getPathCount(), remaining_.corners);
+  return remaining_.Length();
 }
 
 float NavigationModule::DistanceLeftAtLeast(const NavMeshAgent& agent, float enough) const {

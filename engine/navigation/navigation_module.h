@@ -64,6 +64,7 @@ class NavigationModule : public RuntimeModule {
   std::vector<std::pair<const void*, std::shared_ptr<NavMeshData>>> installed_;
   std::unique_ptr<navigation_detail::NavCrowd> crowd_;
   std::vector<NavMeshAgent*> agents_;  // enabled agents, in the order they were enabled
+  mutable NavMeshPath remaining_;      // RemainingDistance's corners, kept for their room
 };
 
 }  // namespace engine

@@ -82,18 +82,17 @@ std::optional<NavCorridor> DetourMesh::FindCorridor(const NavLocation& start, co
   return corridor;
 }
 
-std::vector<glm::vec3> DetourMesh::Corners(const glm::vec3& start, const glm::vec3& end, const dtPolyRef* polygons,
-                                           int count) const {
+void DetourMesh::Corners(const glm::vec3& start, const glm::vec3& end, const dtPolyRef* polygons, int count,
+                         std::vector<glm::vec3>& corners) const {
   float points[kMaxCorners * 3];
   int found = 0;
   query_->findStraightPath(glm::value_ptr(start), glm::value_ptr(end), polygons, count, points, nullptr,
                            nullptr, &found, kMaxCorners);
-  std::vector<glm::vec3> corners;
+  corners.clear();
   corners.reserve(static_cast<std::size_t>(found) + 1);
   for (int i = 0; i < found; ++i) corners.push_back(glm::make_vec3(points + 3 * i));
   // A corridor with more turns than the buffer holds: go straight on from the last one.
   if (corners.empty() || (found == kMaxCorners && corners.back() != end)) corners.push_back(end);
-  return corners;
 }
 
 std::optional<NavLocation> FindNearestAnywhere(const NavMeshData& mesh, const glm::vec3& point) {

@@ -48,9 +48,9 @@ class DetourMesh {
 
   std::optional<NavLocation> FindNearest(const glm::vec3& point, const glm::vec3& halfExtents) const;
   std::optional<NavCorridor> FindCorridor(const NavLocation& start, const NavLocation& target) const;
-  // Corner points along a corridor, from start to end.
-  std::vector<glm::vec3> Corners(const glm::vec3& start, const glm::vec3& end, const dtPolyRef* polygons,
-                                 int count) const;
+  // Corner points along a corridor, from start to end, in place of what `corners` held.
+  void Corners(const glm::vec3& start, const glm::vec3& end, const dtPolyRef* polygons, int count,
+               std::vector<glm::vec3>& corners) const;
 
   dtNavMesh& mesh() const { return *mesh_; }
   dtNavMeshQuery& query() const { return *query_; }
