@@ -100,10 +100,27 @@ struct BodyRecord : Entry {
   btEmptyShape emptyShape;
   btCompoundShape compound;
   std::unique_ptr<btRigidBody> body;
-  ObjectPose pose;
   std::uint64_t syncedAt = 0;  // the transforms' change clock when `pose` was last read
 
   bool dynamic() const { return !kinematic; }
+  const ObjectPose& pose() const { return pose_; }
+  void SetPose(const ObjectPose& pose) {
+    pose_ = pose;
+    poseInverseKnown_ = false;
+  }
+  // The inverse of the pose as a Bullet transform, which places the children; worked out once a pose.
+  const btTransform& PoseInverse() {
+    if (!poseInverseKnown_) {
+      poseInverse_ = ToBullet(pose_.position, pose_.rotation).inverse();
+      poseInverseKnown_ = true;
+    }
+    return poseInverse_;
+  }
+
+ private:
+  ObjectPose pose_;
+  bool poseInverseKnown_ = false;
+  btTransform poseInverse_;
 };
 
 inline btCollisionObject* ColliderRecord::carrier() const { return own ? own.get() : body->body.get(); }

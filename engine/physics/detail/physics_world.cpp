@@ -55,8 +55,8 @@ btTransform WorldTransformOf(const physics_detail::ColliderRecord& record) {
   return ToBullet(record.shape.WorldCenter(pose.position, pose.rotation), record.shape.WorldRotation(pose.rotation));
 }
 
-btTransform ChildTransformOf(const physics_detail::ColliderRecord& record, const physics_detail::BodyRecord& body) {
-  return ToBullet(body.pose.position, body.pose.rotation).inverse() * WorldTransformOf(record);
+btTransform ChildTransformOf(const physics_detail::ColliderRecord& record, physics_detail::BodyRecord& body) {
+  return body.PoseInverse() * WorldTransformOf(record);
 }
 
 btVector3 AxisFactors(RigidbodyConstraints constraints, RigidbodyConstraints x, RigidbodyConstraints y,
@@ -133,12 +133,12 @@ void PhysicsWorld::Register(Rigidbody& rigidbody) {
   auto record = std::make_unique<BodyRecord>();
   record->rigidbody = &rigidbody;
   record->object = &object;
-  record->pose = PoseOf(object);
+  record->SetPose(PoseOf(object));
   btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass_, nullptr, &record->emptyShape);
   record->body = std::make_unique<btRigidBody>(info);
   btRigidBody& body = *record->body;
   body.setUserPointer(record.get());
-  body.setWorldTransform(ToBullet(record->pose.position, record->pose.rotation));
+  body.setWorldTransform(ToBullet(record->pose().position, record->pose().rotation));
   body.setInterpolationWorldTransform(body.getWorldTransform());
   body.setLinearVelocity(ToBullet(rigidbody.velocity_));
   body.setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
@@ -245,9 +245,9 @@ void PhysicsWorld::SyncBody(BodyRecord& record) {
   if (record.syncedAt != 0 && !transform.ChangedSince(record.syncedAt)) return;
   record.syncedAt = Transform::ChangeClock();
   const ObjectPose now = PoseOf(*record.object);
-  if (now == record.pose) return;
+  if (now == record.pose()) return;
   // Moved by code or an agent: a kinematic body follows, a dynamic one is teleported.
-  record.pose = now;
+  record.SetPose(now);
   btRigidBody& body = *record.body;
   body.setWorldTransform(ToBullet(now.position, now.rotation));
   body.setInterpolationWorldTransform(body.getWorldTransform());
@@ -422,7 +422,7 @@ void PhysicsWorld::WriteBackDynamicBodies() {
     const btTransform& placed = record->body->getWorldTransform();
     record->object->transform().SetPositionAndRotation(ToGlm(placed.getOrigin()), ToGlm(placed.getRotation()));
     // What the transform reads back, so the next catch-up sees no teleport.
-    record->pose = PoseOf(*record->object);
+    record->SetPose(PoseOf(*record->object));
     record->syncedAt = Transform::ChangeClock();
   }
 }
