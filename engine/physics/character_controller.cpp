@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 #include "engine/core/game_object.h"
@@ -22,10 +21,6 @@ struct Surface {
   float distance;
   glm::vec3 normal;  // toward the mover
 };
-using Sweep = std::function<std::optional<Surface>(const glm::vec3& from, const glm::vec3& to)>;
-// The normal of what lies straight below a point within a distance.
-using Probe = std::function<std::optional<glm::vec3>(const glm::vec3& from, float distance)>;
-
 struct Contact {
   float moved;
   std::optional<glm::vec3> normal;
@@ -42,6 +37,9 @@ struct Outcome {
 // that finds the ground. Every sweep probes skin further than it moves and stops skin short of
 // what it meets, so the shape keeps that much room. Landing on a rounded edge counts as ground
 // when flat ground lies right below the shape's foot; other steep ground is slid down.
+// Sweep(from, to) gives the first Surface met moving the shape between two centres; Probe(from,
+// distance) the normal of what lies straight below a point within a distance.
+template <typename Sweep, typename Probe>
 class CharacterMotion {
  public:
   CharacterMotion(Sweep sweep, Probe probe, float skin, float slopeLimitDegrees, float footDrop)
