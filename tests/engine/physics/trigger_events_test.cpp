@@ -359,6 +359,94 @@ TEST_F(TriggerEventsTest, AStepTakenByACallbackLeavesTheEventsStillToBeDelivered
   EXPECT_EQ(Take(), Lines{"zone stay near"});
 }
 
+// Writes its label and what it heard.
+class Says : public engine::Component {
+ public:
+  Says(std::string label, Lines* lines) : label_(std::move(label)), lines_(lines) {}
+
+ protected:
+  void OnTriggerEnter(const Ref<Collider>&) override { lines_->push_back(label_ + " enter"); }
+  void OnTriggerStay(const Ref<Collider>&) override { lines_->push_back(label_ + " stay"); }
+
+ private:
+  std::string label_;
+  Lines* lines_;
+};
+
+// Says so, then changes its object's components, at its first enter.
+class Changer : public engine::Component {
+ public:
+  using Change = std::function<void(GameObject&, Lines*)>;
+  Changer(Lines* lines, Change change) : lines_(lines), change_(std::move(change)) {}
+
+ protected:
+  void OnTriggerEnter(const Ref<Collider>&) override {
+    lines_->push_back("changer enter");
+    if (change_) std::exchange(change_, nullptr)(owner(), lines_);
+  }
+
+ private:
+  Lines* lines_;
+  Change change_;
+};
+
+class Idle : public engine::Component {};
+
+TEST_F(TriggerEventsTest, ComponentsChangedByAnEarlierCallbackAreHeardAsTheyAreThen) {
+  struct Case {
+    const char* name;
+    Changer::Change change;
+    Lines heard;
+  };
+  const Case cases[] = {
+      {"a listener added", [](GameObject& zone, Lines* lines) { zone.AddComponent<Says>("added", lines); },
+       {"changer enter", "later enter", "added enter"}},
+      {"a plain component added", [](GameObject& zone, Lines*) { zone.AddComponent<Idle>(); },
+       {"changer enter", "later enter"}},
+      {"the later listener disabled",
+       [](GameObject& zone, Lines*) { zone.GetComponent<Says>()->set_enabled(false); },
+       {"changer enter", "later enter"}},
+      {"the later listener destroyed at the frame's end",
+       [](GameObject& zone, Lines*) { engine::Destroy(zone.GetComponent<Says>()); },
+       {"changer enter", "later enter"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+    zone->AddComponent<Idle>();
+    zone->AddComponent<Changer>(&lines, c.change);
+    zone->AddComponent<Idle>();
+    zone->AddComponent<Says>("later", &lines);
+    auto mover = Mover("mover", {0, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), c.heard);
+    engine::DestroyImmediate(zone);
+    engine::DestroyImmediate(mover);
+  }
+}
+
+TEST_F(TriggerEventsTest, ComponentsDestroyedBetweenListenersLeaveEachOtherListenerHeardOnce) {
+  auto zone = Box("zone", {0, 0, 0}, {2, 2, 2}, true);
+  auto first = zone->AddComponent<Says>("first", &lines);
+  auto idle = zone->AddComponent<Idle>();
+  zone->AddComponent<Says>("second", &lines);
+  auto third = zone->AddComponent<Says>("third", &lines);
+  zone->AddComponent<Says>("fourth", &lines);
+  Mover("mover", {0, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Lines{"first enter", "second enter", "third enter", "fourth enter"}));
+  engine::Destroy(first);
+  engine::Destroy(idle);
+  engine::Destroy(third);
+  Step();
+  Take();  // still listed this frame
+  Step();
+  EXPECT_EQ(Take(), (Lines{"second stay", "fourth stay"}));
+  zone->AddComponent<Says>("fifth", &lines);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"second stay", "fourth stay", "fifth stay"}));
+}
+
 TEST_F(TriggerEventsTest, ACompoundReportsToTheBodysObjectAndNamesTheChildCollider) {
   auto fighter = Make("fighter", {0, 0, 0});
   fighter->AddComponent<Rigidbody>()->set_isKinematic(true);
