@@ -130,7 +130,7 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
 
 void Transform::LinkParent(GameObject* parent) {
   if (listed_) {
-    std::erase(parentTransform_->keepingChildren_, this);
+    std::erase(parentTransform_->kept_->keepingChildren, this);
     listed_ = false;
   }
   if (parent == nullptr) {
@@ -165,19 +165,25 @@ const Transform* Transform::PlacedParent() const {
   return parentTransform_;
 }
 
+Transform::Kept& Transform::kept() const {
+  if (!kept_) kept_ = std::make_unique<Kept>();
+  return *kept_;
+}
+
 void Transform::ForgetWorld() const {
   if (known_ == 0) return;  // then nothing under it keeps anything either
   known_ = 0;
-  for (const Transform* child : keepingChildren_) {
+  if (!kept_) return;
+  for (const Transform* child : kept_->keepingChildren) {
     child->listed_ = false;
     child->ForgetWorld();
   }
-  keepingChildren_.clear();
+  kept_->keepingChildren.clear();
 }
 
 void Transform::Keep(std::uint8_t what, const Transform* up) const {
   if (up != nullptr && !listed_) {
-    up->keepingChildren_.push_back(this);
+    up->kept().keepingChildren.push_back(this);
     listed_ = true;
   }
   known_ |= what;
@@ -204,28 +210,31 @@ std::uint64_t Transform::WorldChangeTick() const {
 bool Transform::ChangedSince(std::uint64_t tick) const { return WorldChangeTick() > tick; }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  if ((known_ & kMatrix) != 0) return worldMatrix_;
+  if ((known_ & kMatrix) != 0) return kept_->worldMatrix;
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(glm::mat4(1.0f), localScale_);
   const Transform* up = PlacedParent();
-  worldMatrix_ = up == nullptr ? local : up->localToWorldMatrix() * local;
+  const glm::mat4 world = up == nullptr ? local : up->localToWorldMatrix() * local;
+  kept().worldMatrix = world;
   Keep(kMatrix, up);
-  return worldMatrix_;
+  return world;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-  if ((known_ & kInverse) != 0) return worldInverse_;
-  worldInverse_ = glm::inverse(localToWorldMatrix());
+  if ((known_ & kInverse) != 0) return kept_->worldInverse;
+  const glm::mat4 inverse = glm::inverse(localToWorldMatrix());
+  kept().worldInverse = inverse;
   Keep(kInverse, nullptr);  // listed by localToWorldMatrix
-  return worldInverse_;
+  return inverse;
 }
 
 glm::vec3 Transform::position() const {
-  if ((known_ & kPosition) != 0) return worldPosition_;
+  if ((known_ & kPosition) != 0) return kept_->worldPosition;
   const Transform* up = PlacedParent();
-  worldPosition_ = up == nullptr ? localPosition_ : up->TransformPoint(localPosition_);
+  const glm::vec3 world = up == nullptr ? localPosition_ : up->TransformPoint(localPosition_);
+  kept().worldPosition = world;
   Keep(kPosition, up);
-  return worldPosition_;
+  return world;
 }
 
 void Transform::set_position(const glm::vec3& value) {
@@ -235,11 +244,12 @@ void Transform::set_position(const glm::vec3& value) {
 }
 
 glm::quat Transform::rotation() const {
-  if ((known_ & kRotation) != 0) return worldRotation_;
+  if ((known_ & kRotation) != 0) return kept_->worldRotation;
   const Transform* up = PlacedParent();
-  worldRotation_ = up == nullptr ? localRotation_ : glm::normalize(up->rotation() * localRotation_);
+  const glm::quat world = up == nullptr ? localRotation_ : glm::normalize(up->rotation() * localRotation_);
+  kept().worldRotation = world;
   Keep(kRotation, up);
-  return worldRotation_;
+  return world;
 }
 
 void Transform::set_rotation(const glm::quat& value) {

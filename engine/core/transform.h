@@ -125,18 +125,24 @@ class Transform : public Component {
   // The world placement is worked out from the parent's, with the same arithmetic, on the first
   // read and kept until this transform or one above it changes. What is kept is a set of Known
   // bits. A transform keeps nothing unless its parent keeps something, and a child that keeps
-  // something is listed in its parent's keepingChildren_, so forgetting visits only those.
+  // something is listed in its parent's keepingChildren, so forgetting visits only those.
   enum Known : std::uint8_t { kChangeTick = 1, kMatrix = 2, kInverse = 4, kRotation = 8, kPosition = 16 };
   // Marks `what` kept; the first keep under a parent (`up`, none for a root) lists this transform there.
   void Keep(std::uint8_t what, const Transform* up) const;
+  // The placement itself and the keeping children, made on first need: most transforms (the
+  // parts of hidden models, bones nobody reads) never keep more than the change tick.
+  struct Kept {
+    glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 worldPosition{0.0f};
+    std::vector<const Transform*> keepingChildren;
+    glm::mat4 worldMatrix{1.0f};
+    glm::mat4 worldInverse{1.0f};
+  };
+  Kept& kept() const;
   mutable std::uint8_t known_ = 0;
-  mutable bool listed_ = false;  // in the parent's keepingChildren_ (which may outlast known_)
+  mutable bool listed_ = false;  // in the parent's keepingChildren (which may outlast known_)
   mutable std::uint64_t worldChanged_ = 0;
-  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  mutable glm::vec3 worldPosition_{0.0f};
-  mutable std::vector<const Transform*> keepingChildren_;
-  mutable glm::mat4 worldMatrix_{1.0f};
-  mutable glm::mat4 worldInverse_{1.0f};
+  mutable std::unique_ptr<Kept> kept_;
 };
 
 }  // namespace engine
