@@ -21,9 +21,6 @@ enum class Callback : std::uint8_t {
 using CallbackSet = std::uint8_t;
 
 constexpr CallbackSet kAllCallbacks = 0xFF;
-constexpr CallbackSet kTriggerCallbacks = static_cast<CallbackSet>(Callback::TriggerEnter) |
-                                          static_cast<CallbackSet>(Callback::TriggerStay) |
-                                          static_cast<CallbackSet>(Callback::TriggerExit);
 
 constexpr bool Has(CallbackSet set, Callback callback) { return (set & static_cast<CallbackSet>(callback)) != 0; }
 

@@ -63,9 +63,6 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component) {
   component->ownerPtr_ = this;
   components_.push_back(component);
   callbacks_ |= component->callbacks_;
-  if ((component->callbacks_ & kTriggerCallbacks) != 0) {
-    triggerListeners_.push_back(static_cast<std::uint32_t>(components_.size() - 1));
-  }
   Runtime::Current().lifecycle().Attach(*component);
 }
 
@@ -105,14 +102,6 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::RefreshCallbacks() {
   callbacks_ = 0;
   for (const auto& component : components_) callbacks_ |= component->callbacks_;
-  ListTriggerListeners();
-}
-
-void GameObject::ListTriggerListeners() {
-  triggerListeners_.clear();
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    if ((components_[i]->callbacks_ & kTriggerCallbacks) != 0) triggerListeners_.push_back(static_cast<std::uint32_t>(i));
-  }
 }
 
 void GameObject::SetActive(bool active) {

@@ -79,9 +79,6 @@ class GameObject final : public Object {
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
   // The callbacks any of its components' types has (kept as components come and go).
   CallbackSet callbacks() const { return callbacks_; }
-  // Where in components() the components whose type has a trigger callback sit, in ascending
-  // order (kept as components come and go), so a trigger event looks at those only.
-  const std::vector<std::uint32_t>& triggerListeners() const { return triggerListeners_; }
 
  protected:
   std::string DescribeForErrors() const override { return "game object '" + name_ + "'"; }
@@ -105,7 +102,6 @@ class GameObject final : public Object {
   void AttachComponent(std::shared_ptr<Component> component);
   void RefreshActiveInHierarchy();
   void RefreshCallbacks();
-  void ListTriggerListeners();
   void DetachFromParentOrScene();
   Transform& transformUnchecked() const { return static_cast<Transform&>(*components_.front()); }
   void SetSceneHandle(int handle);
@@ -127,7 +123,6 @@ class GameObject final : public Object {
   int sceneHandle_ = 0;
   std::vector<std::shared_ptr<Component>> components_;
   CallbackSet callbacks_ = 0;
-  std::vector<std::uint32_t> triggerListeners_;
 };
 
 // --- Free functions acting on the current runtime.

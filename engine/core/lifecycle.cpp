@@ -385,7 +385,6 @@ void Lifecycle::DestroyNow(GameObject& root) {
     auto& components = object->components_;
     releasedComponents.insert(releasedComponents.end(), components.begin() + 1, components.end());
     components.resize(1);
-    object->ListTriggerListeners();
     auto& children = object->transformUnchecked().children_;
     releasedChildren.insert(releasedChildren.end(), children.begin(), children.end());
     children.clear();

@@ -80,14 +80,10 @@ void TriggerDispatch::SendTo(GameObject* object, bool firstSide, const TriggerEv
   // A record taken out of the world during delivery lives on to its end.
   const Ref<Collider>& other = (firstSide ? event.second : event.first)->ref;
   const auto& components = object->components();
-  // The default callbacks do nothing: only the components whose type has one are called.
-  const auto& listeners = object->triggerListeners();
   std::size_t next = 0;
-  while (true) {
-    const auto listener = std::lower_bound(listeners.begin(), listeners.end(), next);
-    if (listener == listeners.end()) break;
-    const std::size_t i = *listener;
-    next = i + 1;
+  while (next < components.size()) {
+    const std::size_t i = next++;
+    // The default callbacks do nothing: only the components whose type has one are called.
     if (!Has(components[i]->callbacks_, callback) || components[i]->IsDestroyed() || !components[i]->awoken_) {
       continue;
     }
