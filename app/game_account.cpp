@@ -43,14 +43,14 @@ void GameAccount::Update(engine::Runtime& runtime) {
 }
 
 void GameAccount::NoteScenes(engine::Runtime& runtime) {
-  std::vector<int> loaded;
-  for (engine::Scene* scene : runtime.LoadedScenes()) {
-    if (scene->buildIndex() >= 0) loaded.push_back(scene->buildIndex());
-  }
+  loadedNow_.clear();
+  runtime.ForEachLoadedScene([&](const engine::Scene* scene) {
+    if (scene->buildIndex() >= 0) loadedNow_.push_back(scene->buildIndex());
+  });
   // Most frames load and unload nothing.
-  if (loaded == loadedInOrder_) return;
-  loadedInOrder_ = loaded;
-  const std::set<int> now(loaded.begin(), loaded.end());
+  if (loadedNow_ == loadedInOrder_) return;
+  loadedInOrder_ = loadedNow_;
+  const std::set<int> now(loadedInOrder_.begin(), loadedInOrder_.end());
   for (int index : now) {
     if (!loadedScenes_.count(index)) Say("scene " + std::to_string(index) + " " + SceneName(runtime, index) + " loaded");
   }

@@ -30,6 +30,7 @@ class GameAccount {
   std::ostream& out_;
   std::set<int> loadedScenes_;
   std::vector<int> loadedInOrder_;  // the build indices of the loaded scenes, as last seen
+  std::vector<int> loadedNow_;      // kept to read this frame's into without a new list
   std::size_t adCallsSeen_ = 0;
   std::size_t eventsSeen_ = 0;
   bool bannerVisible_ = false;

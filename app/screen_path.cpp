@@ -31,10 +31,9 @@ bool ScreenPath::Matches(const engine::GameObject& object) const {
 
 namespace {
 
-std::vector<int> LoadedSceneHandles() {
-  std::vector<int> handles;
-  for (const engine::Scene* scene : engine::Runtime::Current().LoadedScenes()) handles.push_back(scene->handle());
-  return handles;
+void ReadLoadedSceneHandles(std::vector<int>& handles) {
+  handles.clear();
+  engine::Runtime::Current().ForEachLoadedScene([&](const engine::Scene* scene) { handles.push_back(scene->handle()); });
 }
 
 // Every object the path names in the loaded scenes, shown or hidden.
@@ -52,9 +51,9 @@ std::vector<engine::Ref<engine::Transform>> AllNamed(const std::string& path) {
 
 bool RememberedScreens::IsShown(const std::string& path) {
   Known& known = known_[path];
-  std::vector<int> scenes = LoadedSceneHandles();
+  ReadLoadedSceneHandles(scenesNow_);
   const bool gone = std::any_of(known.objects.begin(), known.objects.end(), [](const auto& object) { return !object; });
-  if (gone || scenes != known.scenes) known = {std::move(scenes), AllNamed(path)};
+  if (gone || scenesNow_ != known.scenes) known = {scenesNow_, AllNamed(path)};
   return std::any_of(known.objects.begin(), known.objects.end(),
                      [](const auto& object) { return object->owner().activeInHierarchy(); });
 }

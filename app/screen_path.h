@@ -29,11 +29,11 @@ inline bool MatchesPath(const engine::GameObject& object, const std::string& pat
 // asked) in the order of a search of them.
 template <class F>
 void ForEachObject(bool includeHidden, F&& visit) {
-  for (const engine::Scene* scene : engine::Runtime::Current().LoadedScenes()) {
+  engine::Runtime::Current().ForEachLoadedScene([&](const engine::Scene* scene) {
     for (const auto& root : scene->roots()) {
       if (!root->IsDestroyed()) root->ForEachInSubtree(includeHidden, visit);
     }
-  }
+  });
 }
 
 // The first component of type T, active and enabled, on an object the path names; none otherwise.
@@ -69,6 +69,7 @@ class RememberedScreens {
     std::vector<engine::Ref<engine::Transform>> objects;
   };
   std::unordered_map<std::string, Known> known_;
+  std::vector<int> scenesNow_;  // kept to read the loaded scenes' handles into without a new list
 };
 
 }  // namespace app

@@ -316,8 +316,7 @@ Scene* Runtime::SceneByHandle(int handle) {
 
 std::vector<Scene*> Runtime::LoadedScenes() {
   std::vector<Scene*> loaded;
-  for (auto& scene : scenes_) loaded.push_back(scene.get());
-  if (keptAlive_) loaded.push_back(keptAlive_.get());
+  ForEachLoadedScene([&](Scene* scene) { loaded.push_back(scene); });
   return loaded;
 }
 

@@ -97,6 +97,13 @@ class Runtime {
   Scene* FindLoadedScene(int buildIndex);
   Scene* SceneByHandle(int handle);
   std::vector<Scene*> LoadedScenes();  // in load order, the kept-alive scene last
+  // Calls visit(Scene*) for the loaded scenes in the order of LoadedScenes, without making a list;
+  // the visit must not load, unload or keep alive a scene.
+  template <class F>
+  void ForEachLoadedScene(F&& visit) {
+    for (auto& scene : scenes_) visit(scene.get());
+    if (keptAlive_) visit(keptAlive_.get());
+  }
   Scene& KeptAliveScene();
 
   void DontDestroyOnLoad(const Ref<GameObject>& object);
