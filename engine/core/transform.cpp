@@ -191,8 +191,7 @@ void Transform::Keep(std::uint8_t what, const Transform* up) const {
 
 // Kept only while the whole chain above is kept and alive: a destroyed parent that is still held
 // drops out of the chain when it is freed, without a word to its former children.
-std::uint64_t Transform::WorldChangeTick() const {
-  if ((known_ & kChangeTick) != 0) return worldChanged_;
+std::uint64_t Transform::WorkOutWorldChangeTick() const {
   const Transform* up = LiveParentTransform();
   if (up == nullptr) {
     worldChanged_ = changed_;
@@ -206,8 +205,6 @@ std::uint64_t Transform::WorldChangeTick() const {
   }
   return tick;
 }
-
-bool Transform::ChangedSince(std::uint64_t tick) const { return WorldChangeTick() > tick; }
 
 glm::mat4 Transform::localToWorldMatrix() const {
   if ((known_ & kMatrix) != 0) return kept_->worldMatrix;

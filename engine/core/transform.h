@@ -85,7 +85,7 @@ class Transform : public Component {
   // clock, so a system that caught up at tick t can tell whether a world placement moved since.
   static std::uint64_t ChangeClock() { return changeClock_; }
   // Whether this transform or one above it changed after `tick`.
-  bool ChangedSince(std::uint64_t tick) const;
+  bool ChangedSince(std::uint64_t tick) const { return WorldChangeTick() > tick; }
   // Every change of any transform's parent takes the next tick of another clock, so a system can
   // tell whether the hierarchy kept its shape since it looked.
   static std::uint64_t HierarchyClock() { return hierarchyClock_; }
@@ -101,8 +101,12 @@ class Transform : public Component {
   }
   // Drops the kept world placement of this transform and everything under it.
   void ForgetWorld() const;
-  // The latest change of this transform or one above it.
-  std::uint64_t WorldChangeTick() const;
+  // The latest change of this transform or one above it; mostly the kept one, read in line.
+  std::uint64_t WorldChangeTick() const {
+    if ((known_ & kChangeTick) != 0) return worldChanged_;
+    return WorkOutWorldChangeTick();
+  }
+  std::uint64_t WorkOutWorldChangeTick() const;
   void LinkParent(GameObject* parent);
   // The parent object while it lives, read without locking parent_.
   GameObject* LiveParent() const { return parent_.expired() ? nullptr : parentPtr_; }
