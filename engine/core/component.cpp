@@ -29,11 +29,10 @@ Ref<GameObject> Component::gameObject() const {
   return Ref<GameObject>(object);
 }
 
-GameObject& Component::owner() const {
-  ThrowIfDestroyed("component access");
+void Component::ThrowNoOwner() const {
+  if (IsDestroyed()) ThrowDestroyed("component access");
   if (gameObject_.expired()) throw DestroyedObjectError("component has no game object");
-  ownerPtr_->ThrowIfDestroyed("component access");
-  return *ownerPtr_;
+  ownerPtr_->ThrowDestroyed("component access");
 }
 
 Transform& Component::transform() const { return owner().transform(); }

@@ -32,7 +32,7 @@ class Component : public Object {
 
   Ref<GameObject> gameObject() const;
   // The object this component sits on; throws DestroyedObjectError once it or this component is gone.
-  GameObject& owner() const;
+  GameObject& owner() const;  // in line, in game_object.h
   Transform& transform() const;
   const std::string& name() const;
 
@@ -114,6 +114,9 @@ class Component : public Object {
   friend class Instantiation;
   friend class FrameCallbackList;
   friend struct detail::CallbackProbe;
+
+  // owner()'s throw, out of line: the first of this component and its object found gone.
+  [[noreturn]] void ThrowNoOwner() const;
 
   // What most components never use, made on first use: a table of methods by name and the
   // running routines. Most of a game's components are idle models and transforms.

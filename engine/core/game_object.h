@@ -300,6 +300,10 @@ Ref<T> Component::Self() const {
   if (cast == nullptr) return {};
   return Ref<T>(self, cast);
 }
+inline GameObject& Component::owner() const {
+  if (IsDestroyed() || gameObject_.expired() || ownerPtr_->IsDestroyed()) ThrowNoOwner();
+  return *ownerPtr_;
+}
 template <class T> Ref<T> Component::GetComponent() const { return owner().GetComponent<T>(); }
 template <class T> std::vector<Ref<T>> Component::GetComponents() const {
   return owner().GetComponents<T>();
