@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -14,18 +15,6 @@
 namespace engine {
 
 namespace {
-
-// The pointers that are down, and where each one goes.
-class PointerRoutes : public RuntimeModule {
- public:
-  explicit PointerRoutes(Runtime& /*runtime*/) {}
-
-  struct Route {
-    Ref<Component> handler;
-    std::vector<Ref<Component>> observers;
-  };
-  std::map<int, Route> routes;
-};
 
 PointerHandler* AsHandler(const Ref<Component>& component) {
   return component ? detail::CastPointer<PointerHandler>(*component) : nullptr;
@@ -56,48 +45,10 @@ std::optional<RectTransform::WorldArea> AreaOf(const GameObject& object) {
   return std::nullopt;
 }
 
-PointerRoutes& Routes() { return Runtime::Current().GetModule<PointerRoutes>(); }
-
 // One look at the UI as it stands: the objects of the active root overlay canvases from the top
 // of the drawing down (the reverse of drawing order), gone over only as far as a search needs
 // them, with what a hit test reads of each worked out once, however many points are tested.
 class ScreenLook {
- public:
-  ScreenLook() : canvases_(Canvas::RootOverlaysInDrawOrder()), canvasesLeft_(canvases_.size()) {}
-
-  // Whether there is an object `rank` places from the top (0: the topmost).
-  bool Reaches(std::size_t rank) {
-    while (objects_.size() <= rank) {
-      if (!TakeNext()) return false;
-    }
-    return true;
-  }
-  // The root canvases it looks at, in drawing order.
-  const std::vector<Canvas*>& canvases() const { return canvases_; }
-
-  bool Contains(std::size_t rank, glm::vec2 point) {
-    Element& element = elements_[rank];
-    if (!element.placed) {
-      element.placed = true;
-      element.area = AreaOf(*objects_[rank]);
-    }
-    return element.area && element.area->Contains(glm::vec3(point, 0.0f));
-  }
-
-  // The handler under the point: the topmost hit target's own or its nearest parent's.
-  Ref<Component> HitTest(glm::vec2 point) {
-    for (std::size_t rank = 0; Reaches(rank); ++rank) {
-      if (!IsHitTargetAt(rank) || !Contains(rank, point)) continue;
-      for (Ref<GameObject> up = objects_[rank]->Self(); up;
-           up = up->transform().parent() ? up->transform().parent()->gameObject() : Ref<GameObject>()) {
-        if (auto handler = EnabledHandler(*up, false)) return handler;
-      }
-      return {};
-    }
-    return {};
-  }
-
- private:
   struct Element {
     std::optional<bool> hitTarget;
     bool placed = false;
@@ -109,43 +60,116 @@ class ScreenLook {
     int nextChild;
   };
 
+ public:
+  // The lists a look fills, kept by the pointer input between looks so that a look makes none; a
+  // look made while another is open makes its own.
+  struct Buffers {
+    std::vector<Open> open;
+    std::vector<GameObject*> objects;
+    std::vector<Element> elements;
+  };
+
+  ScreenLook();
+  ~ScreenLook();
+  ScreenLook(const ScreenLook&) = delete;
+  ScreenLook& operator=(const ScreenLook&) = delete;
+
+  // Whether there is an object `rank` places from the top (0: the topmost).
+  bool Reaches(std::size_t rank) {
+    while (look_.objects.size() <= rank) {
+      if (!TakeNext()) return false;
+    }
+    return true;
+  }
+  // The root canvases it looks at, in drawing order.
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
+
+  bool Contains(std::size_t rank, glm::vec2 point) {
+    Element& element = look_.elements[rank];
+    if (!element.placed) {
+      element.placed = true;
+      element.area = AreaOf(*look_.objects[rank]);
+    }
+    return element.area && element.area->Contains(glm::vec3(point, 0.0f));
+  }
+
+  // The handler under the point: the topmost hit target's own or its nearest parent's.
+  Ref<Component> HitTest(glm::vec2 point) {
+    for (std::size_t rank = 0; Reaches(rank); ++rank) {
+      if (!IsHitTargetAt(rank) || !Contains(rank, point)) continue;
+      for (Ref<GameObject> up = look_.objects[rank]->Self(); up;
+           up = up->transform().parent() ? up->transform().parent()->gameObject() : Ref<GameObject>()) {
+        if (auto handler = EnabledHandler(*up, false)) return handler;
+      }
+      return {};
+    }
+    return {};
+  }
+
+ private:
   // Drawing order is each object before its children, in order, canvas after canvas; read from
   // the top, an object comes after its children, last child first. Inactive subtrees are not drawn.
   bool TakeNext() {
     for (;;) {
-      if (open_.empty()) {
+      if (look_.open.empty()) {
         if (canvasesLeft_ == 0) return false;
         OpenIfShown(canvases_[--canvasesLeft_]->owner());
         continue;
       }
-      Open& top = open_.back();
+      Open& top = look_.open.back();
       if (top.nextChild >= 0) {
         GameObject& child = top.object->transform().GetChild(top.nextChild--)->owner();
         OpenIfShown(child);
         continue;
       }
-      objects_.push_back(top.object);
-      elements_.emplace_back();
-      open_.pop_back();
+      look_.objects.push_back(top.object);
+      look_.elements.emplace_back();
+      look_.open.pop_back();
       return true;
     }
   }
   void OpenIfShown(GameObject& object) {
-    if (object.activeInHierarchy()) open_.push_back({&object, object.transform().childCount() - 1});
+    if (object.activeInHierarchy()) look_.open.push_back({&object, object.transform().childCount() - 1});
   }
 
   bool IsHitTargetAt(std::size_t rank) {
-    Element& element = elements_[rank];
-    if (!element.hitTarget) element.hitTarget = IsHitTarget(*objects_[rank]);
+    Element& element = look_.elements[rank];
+    if (!element.hitTarget) element.hitTarget = IsHitTarget(*look_.objects[rank]);
     return *element.hitTarget;
   }
 
   std::vector<Canvas*> canvases_;
   std::size_t canvasesLeft_;
-  std::vector<Open> open_;
-  std::vector<GameObject*> objects_;
-  std::vector<Element> elements_;
+  Buffers& kept_;
+  Buffers look_;
 };
+
+// The pointers that are down, and where each one goes.
+class PointerRoutes : public RuntimeModule {
+ public:
+  explicit PointerRoutes(Runtime& /*runtime*/) {}
+
+  struct Route {
+    Ref<Component> handler;
+    std::vector<Ref<Component>> observers;
+  };
+  std::map<int, Route> routes;
+  ScreenLook::Buffers lookBuffers;
+};
+
+PointerRoutes& Routes() { return Runtime::Current().GetModule<PointerRoutes>(); }
+
+ScreenLook::ScreenLook()
+    : canvases_(Canvas::RootOverlaysInDrawOrder()), canvasesLeft_(canvases_.size()), kept_(Routes().lookBuffers) {
+  std::swap(look_, kept_);
+}
+
+ScreenLook::~ScreenLook() {
+  look_.open.clear();
+  look_.objects.clear();
+  look_.elements.clear();
+  std::swap(look_, kept_);
+}
 
 }  // namespace
 
